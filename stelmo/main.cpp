@@ -4,7 +4,8 @@
 
 #include <QApplication>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QApplication app(argc, argv);
     common::prepareApplication(app, QStringLiteral("Stelmo"), QStringLiteral(":/stelmo/icon.svg"));
     stelmo::Form2 title;
