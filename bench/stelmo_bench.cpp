@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+#include "form1.h"
+#include "materialsource.h"
+#include "picturebox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Soft-tissue-like rows (1/cm, keV), enough for 100 keV: the figure does not depend on
+// which data file is installed.
+QString loadBenchTable(common::MaterialTable &t)
+{
+    const double rows[][4] = {{80, 0.0045, 0.173, 0.0068},
+                              {100, 0.0030, 0.1630, 0.00266},
+                              {1000, 3e-5, 0.0707, 8e-6}};
+    t.RowCount = 3;
+    for (int i = 1; i <= 3; ++i)
+        t.AttenuationTable[i] = {0, rows[i - 1][1], rows[i - 1][2], rows[i - 1][3], rows[i - 1][0]};
+    return {};
+}
+
+// One batch with its animation: 400 tracks, each shown, after Reset so every
+// iteration starts from the empty slab.
+void BM_StelmoBatch(benchmark::State &state)
+{
+    stelmo::Form1 form(loadBenchTable);
+    form.showForm();
+    (void)QTest::qWaitForWindowExposed(&form);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::mouseClick(form.Command3, Qt::LeftButton);
+        form.Text1->setText(QStringLiteral("100"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StelmoBatch)->Unit(benchmark::kMillisecond);
+
+// The floor: 400 lines on the same picture box, the event loop run after each.
+void BM_BareTrackLoop(benchmark::State &state)
+{
+    stelmo::Form1 form(loadBenchTable);
+    form.showForm();
+    (void)QTest::qWaitForWindowExposed(&form);
+    common::PictureBox &p = *form.Picture1;
+    for (auto _ : state) {
+        for (int n = 1; n <= 400; ++n) {
+            p.line({200, double(n - 1)}, {200.0 + 20.0 * (n % 40), double(n - 1)}, 12);
+            common::processPendingEvents();
+        }
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareTrackLoop)->Unit(benchmark::kMillisecond);
+
+// The ratio of the two, as one printed figure.
+void BM_StelmoBatchOverBareLoop(benchmark::State &state)
+{
+    stelmo::Form1 form(loadBenchTable);
+    form.showForm();
+    (void)QTest::qWaitForWindowExposed(&form);
+    common::PictureBox &p = *form.Picture1;
+    double batchSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(form.Command3, Qt::LeftButton);
+        form.Text1->setText(QStringLiteral("100"));
+        QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QApplication::processEvents();
+        batchSeconds += clock.nsecsElapsed() * 1e-9;
+        QTest::mouseClick(form.Command3, Qt::LeftButton);
+        QApplication::processEvents();
+        clock.restart();
+        for (int n = 1; n <= 400; ++n) {
+            p.line({200, double(n - 1)}, {200.0 + 20.0 * (n % 40), double(n - 1)}, 12);
+            common::processPendingEvents();
+        }
+        QApplication::processEvents();
+        bareSeconds += clock.nsecsElapsed() * 1e-9;
+    }
+    state.counters["ratio"] = batchSeconds / bareSeconds;
+    state.counters["batch_ms"] = 1000 * batchSeconds / static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StelmoBatchOverBareLoop)->Unit(benchmark::kMillisecond);
+
+// A batch after 250 batches (100 000 photons): the cost must not grow with the counts.
+void BM_StelmoBatchAfter250(benchmark::State &state)
+{
+    stelmo::Form1 form(loadBenchTable);
+    form.showForm();
+    (void)QTest::qWaitForWindowExposed(&form);
+    for (int n = 0; n < 250; ++n)
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    for (auto _ : state) {
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StelmoBatchAfter250)->Unit(benchmark::kMillisecond);
+
+} // namespace
