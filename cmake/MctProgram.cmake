@@ -56,6 +56,12 @@ function(mct_add_program name)
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}.rc PROPERTIES
                                     OBJECT_DEPENDS "${icons}/${id}.ico")
     endif()
+    if(EMSCRIPTEN)
+        # A web page's program: its data, fonts and translations inside, and the hooks
+        # its page calls. Memory grows as Dartley's dots accumulate.
+        target_link_libraries(${name} PRIVATE mct_web)
+        target_link_options(${name} PRIVATE "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+    endif()
     add_dependencies(${name} ${name}_icons)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

@@ -302,9 +302,14 @@ QString readMaterialFile(const QString &path, MaterialBlocks blocks, MaterialTab
 
 QStringList materialFileCandidates(const QString &fileName)
 {
+#ifdef Q_OS_WASM
+    // A web page has no folders of its own: the shipped files are in the program.
+    return {QStringLiteral(":/data/") + fileName};
+#else
     return {QDir::current().absoluteFilePath(fileName),
             QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                             QStringLiteral(MCT_DATA_FROM_BINDIR) + QLatin1Char('/') + fileName)};
+#endif
 }
 
 QString loadMaterialFile(MaterialBlocks blocks, MaterialTable &table, const QString &fileName)

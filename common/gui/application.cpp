@@ -35,7 +35,12 @@ void installFontSubstitutions()
 
 void addShippedFonts()
 {
+#ifdef Q_OS_WASM
+    // A web page's fonts travel in the program, cut to the characters it shows.
+    const QDir fonts(QStringLiteral(":/mct-fonts"));
+#else
     const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+#endif
     for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 }

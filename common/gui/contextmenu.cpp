@@ -11,7 +11,9 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -19,9 +21,18 @@
 namespace common {
 
 ContextMenu::ContextMenu(QWidget *window)
-    : QObject(window), window_(window), menu_(new QMenu(window))
+    : QObject(window), window_(window), menu_(new QMenu(window)), longPress_(new QTimer(this))
 {
     window_->installEventFilter(this);
+    // A touch held still on a plot for about half a second: the menu opens there, as a
+    // tablet's own apps open theirs. The window's plots exist once it is set up.
+    longPress_->setSingleShot(true);
+    longPress_->setInterval(550);
+    connect(longPress_, &QTimer::timeout, this, [this] { popup(pressedAt_); });
+    QTimer::singleShot(0, this, [this] {
+        for (PictureBox *plot : window_->findChildren<PictureBox *>())
+            plot->installEventFilter(this);
+    });
     // The keyboard's ways to the menu; not entries of it.
     for (const QKeySequence &key :
          {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
@@ -285,8 +296,44 @@ void ContextMenu::popupAtFocus()
     menu_->popup(pos);
 }
 
+void ContextMenu::watchLongPress(QObject *plot, const QEvent &event)
+{
+    if (!qobject_cast<PictureBox *>(plot))
+        return;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: {
+        const auto &press = static_cast<const QMouseEvent &>(event);
+        // A touch (or a pen), as Qt makes a mouse press of it; in a browser, a held
+        // mouse button too, where a trackpad may have no right click.
+        bool touch = press.source() != Qt::MouseEventNotSynthesized ||
+                     press.pointingDevice()->type() != QInputDevice::DeviceType::Mouse;
+#ifdef Q_OS_WASM
+        touch = true;
+#endif
+        if (press.button() == Qt::LeftButton && touch) {
+            pressedAt_ = press.globalPosition().toPoint();
+            longPress_->start();
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        // A finger that moves is not holding still.
+        if ((static_cast<const QMouseEvent &>(event).globalPosition().toPoint() - pressedAt_)
+                .manhattanLength() > 12)
+            longPress_->stop();
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::Hide:
+        longPress_->stop();
+        break;
+    default:
+        break;
+    }
+}
+
 bool ContextMenu::eventFilter(QObject *watched, QEvent *event)
 {
+    watchLongPress(watched, *event);
     if (watched == window_ && event->type() == QEvent::LanguageChange) {
         for (const auto &[action, text] : texts_)
             if (action)

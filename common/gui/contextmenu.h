@@ -15,6 +15,8 @@
 #include <vector>
 
 class QMenu;
+class QMouseEvent;
+class QTimer;
 class QWidget;
 
 namespace common {
@@ -98,6 +100,9 @@ private:
     const QObject *goButton_ = nullptr;               // compared only: it may be under destruction
     QPointer<PictureBox> plot_;                       // the plot the menu was opened on
     QList<QPointer<QAction>> plotEntries_;            // shown only then
+    QTimer *longPress_;                               // runs while a plot is held down
+    QPoint pressedAt_;                                // where, on the screen
+    void watchLongPress(QObject *plot, const QEvent &event);
     void aimAt(QWidget *widget);
     // Enabled only while the pacer runs no batch.
     void greyWhileRunning(QAction *action, Pacer &pacer);

@@ -25,6 +25,15 @@ QTranslator &englishTranslator()
     return translator;
 }
 
+QString qtTranslationsFolder()
+{
+#ifdef Q_OS_WASM
+    return QStringLiteral(":/qt-translations"); // a web page carries its own
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 // Qt's own texts (buttons of its dialogs, the line edits' menu) in Japanese; English is
 // their source language. Looked up where Qt keeps its translations: Debian's folder, or
 // the folder beside a Windows program that its qt.conf names.
@@ -38,7 +47,7 @@ void useQtTranslation(Language language)
     if (wanted) {
         if (translator.isEmpty() &&
             !translator.load(QStringLiteral("qtbase_ja"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                             qtTranslationsFolder()))
             return; // not installed: Qt's few texts stay in English
         QCoreApplication::installTranslator(&translator);
     } else {

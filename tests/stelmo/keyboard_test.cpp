@@ -4,7 +4,11 @@
 #include "tests/batchkeys.h"
 #include "tests/stelmo/tissuetable.h"
 
+#include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +58,51 @@ TEST_F(StelmoKeys, CtrlDigitsChooseThePace) { batchkeys::speedKeys(form); }
 TEST_F(StelmoKeys, ContextMenuHoldsTheEntriesWithTheirShortcuts)
 {
     batchkeys::contextMenuEntries(form, QStringLiteral("透過率に ±2σ の帯(&B)"));
+}
+
+// A touch screen has no right button: a finger held still on a plot opens the menu with
+// that plot's entries; a tap, a finger that moves, or a held mouse button does not.
+TEST_F(StelmoKeys, LongTouchOnAPlotOpensTheMenu)
+{
+    static QPointingDevice *screen = QTest::createTouchDevice();
+    QMenu *menu = form.contextMenu().menu();
+    const QPoint at = form.Picture2->rect().center();
+    struct Case {
+        const char *what;
+        int holdMs;
+        QPoint moveBy;
+        bool mouse;
+        bool opens;
+    };
+    for (const Case &c : {Case{"held still", 900, {}, false, true},
+                          Case{"tapped", 100, {}, false, false},
+                          Case{"moved while held", 900, {40, 0}, false, false},
+                          Case{"mouse button held", 900, {}, true, false}}) {
+        SCOPED_TRACE(c.what);
+        if (c.mouse) {
+            QTest::mousePress(form.Picture2, Qt::LeftButton, {}, at);
+        } else {
+            QTest::touchEvent(form.window(), screen).press(0, form.Picture2->mapTo(&form, at), &form);
+            if (!c.moveBy.isNull())
+                QTest::touchEvent(form.window(), screen)
+                    .move(0, form.Picture2->mapTo(&form, at + c.moveBy), &form);
+        }
+        QTest::qWait(c.holdMs);
+        EXPECT_EQ(menu->isVisible(), c.opens);
+        if (menu->isVisible()) {
+            const auto actions = menu->actions();
+            EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [](QAction *a) {
+                return a->isVisible() && a->text().contains(QStringLiteral("この図"));
+            })) << "the plot's own entries are shown";
+            menu->close();
+        }
+        if (c.mouse)
+            QTest::mouseRelease(form.Picture2, Qt::LeftButton, {}, at);
+        else
+            QTest::touchEvent(form.window(), screen).release(0, form.Picture2->mapTo(&form, at + c.moveBy), &form);
+        testutil::settleApplication();
+        EXPECT_FALSE(menu->isVisible());
+    }
 }
 
 // The default pace spreads a batch over time, but draws what the unpaced one draws.

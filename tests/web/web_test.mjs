@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// The web site in Debian's Chromium, headless, served on 127.0.0.1: each page opened
+// and walked from its title window to its main window, batches run there, the results
+// CSV downloaded and compared with the desktop program's for the same presses; the
+// page's menu button; Rhunel's histogram in the page's pixels; English by the
+// browser's language; each page's transfer within 8 MB.
+// usage: node web_test.mjs SITE_DIR DESKTOP_CSV DATA_DIR
+// Exits 77 (skipped) when the site has not been built (./dev web) or Chromium is missing.
+import { existsSync, readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { PNG } from './png.mjs';
+import { click, control, idle, launchChromium, serveSite, waitFor, windowTitled, windowsOf }
+  from './browser.mjs';
+
+const [site, desktopCsv, dataDir] = process.argv.slice(2);
+const chromium = process.env.MCT_CHROMIUM || '/usr/bin/chromium';
+const driver = new URL('./node_modules/playwright-core', import.meta.url).pathname;
+if (!existsSync(`${site}/index.html`) || !existsSync(chromium) || !existsSync(driver)) {
+  console.log(`skipped: no ${site}/index.html (./dev web builds it), no ${chromium} or no ` +
+              `${driver} (npm ci in tests/web)`);
+  process.exit(77);
+}
+
+let failures = 0;
+function check(ok, what) {
+  if (!ok) { failures++; console.log(`FAIL: ${what}`); } else console.log(`ok: ${what}`);
+}
+
+// A page's window of a class, once it shows.
+async function windowOf(page, cls) {
+  return waitFor(`${cls}`, async () => {
+    const state = await windowsOf(page);
+    return state && state.windows.find((w) => w.kind === 'window' && w.class === cls);
+  });
+}
+
+async function openMain(page, program) {
+  const title = await windowOf(page, `${program}::Form2`);
+  await click(page, control(title, 'Command1'));
+  if (program !== 'dartley') {
+    const info = await windowOf(page, `${program}::Form3`);
+    await click(page, control(info, 'Command1'));
+  }
+  return windowOf(page, `${program}::Form1`);
+}
+
+// A press of GO: done when the result boxes have changed and no batch runs.
+async function press(page, main) {
+  const texts = (w) => JSON.stringify(w.controls.map((c) => c.text));
+  const before = texts(main);
+  await click(page, control(main, 'Command1'));
+  return waitFor('the batch to end', async () => {
+    const state = await windowsOf(page);
+    const now = state && state.windows.find((w) => w.class === main.class);
+    return state && !state.running && now && texts(now) !== before && now;
+  }, 120000);
+}
+
+// Ctrl+S, then Return in the save dialog: the browser's download, as text.
+async function downloadCsv(page) {
+  await page.keyboard.press('Control+s');
+  await waitFor('the save dialog', async () => (await windowsOf(page))?.modal);
+  const [download] = await Promise.all([page.waitForEvent('download'),
+                                        page.keyboard.press('Enter')]);
+  return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
+}
+
+// The same table: text equal, numbers within 1e-12 (the browser's libm may round the
+// last bit of a logarithm otherwise).
+function sameCsv(web, desktop) {
+  const rows = (t) => t.trim().split(/\r?\n/).map((l) => l.split(','));
+  const a = rows(web), b = rows(desktop);
+  if (a.length !== b.length) return `rows ${a.length} against ${b.length}`;
+  for (let i = 0; i < a.length; i++) {
+    if (a[i].length !== b[i].length) return `row ${i}: ${a[i].length} cells against ${b[i].length}`;
+    for (let j = 0; j < a[i].length; j++) {
+      const x = Number(a[i][j]), y = Number(b[i][j]);
+      const same = a[i][j] === b[i][j] ||
+        (a[i][j] !== '' && Number.isFinite(x) && Number.isFinite(y) &&
+         Math.abs(x - y) <= 1e-12 * Math.max(1, Math.abs(y)));
+      if (!same) return `row ${i} cell ${j}: ${a[i][j]} against ${b[i][j]}`;
+    }
+  }
+  return '';
+}
+
+function desktop(program, presses) {
+  return execFileSync(desktopCsv, [program, String(presses)], {
+    cwd: dataDir, encoding: 'utf8',
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
+  });
+}
+
+const server = await serveSite(site);
+const browser = await launchChromium();
+try {
+  const presses = { dartley: 37, stelmo: 2, rhunel: 2 };
+  for (const program of ['dartley', 'stelmo', 'rhunel']) {
+    const context = await browser.newContext({ locale: 'ja-JP', viewport: { width: 1600, height: 1200 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    server.sent.clear();
+    await page.goto(`${server.url}${program}.html`);
+    let main = await openMain(page, program);
+    check(main.x >= 0 && main.y >= 0 && main.x + main.width <= 1600 && main.y + main.height <= 1200,
+          `${program}: the main window lies within the page (${main.x},${main.y} ${main.width}x${main.height})`);
+    const transferred = [...server.sent.values()].reduce((a, b) => a + b, 0);
+    check(transferred < 8e6, `${program}: ${(transferred / 1e6).toFixed(2)} MB transferred, under 8 MB`);
+
+    for (let n = 0; n < presses[program]; n++)
+      main = await press(page, main);
+    const csv = await downloadCsv(page);
+    check(csv.name === `${program}.csv`, `${program}: the download is named ${csv.name}`);
+    const diff = sameCsv(csv.text, desktop(program, presses[program]));
+    check(diff === '', `${program}: the CSV after ${presses[program]} presses is the desktop's${diff ? ': ' + diff : ''}`);
+
+    if (program === 'rhunel') {
+      // The histogram: the lower plot, with the sample's red bars in it.
+      const plots = main.controls.filter((c) => /^Picture/.test(c.name)).sort((a, b) => b.y - a.y);
+      const shot = PNG.decode(await page.screenshot({ clip: { x: plots[0].x, y: plots[0].y,
+        width: plots[0].width, height: plots[0].height } }));
+      let red = 0;
+      for (let i = 0; i < shot.data.length; i += 4)
+        if (shot.data[i] > 180 && shot.data[i + 1] < 90 && shot.data[i + 2] < 90) red++;
+      check(red > 200, `rhunel: the histogram is drawn (${red} red pixels in ${plots[0].name})`);
+    }
+
+    // The page's menu button opens the window's menu, as a right click does.
+    await page.click('#menu');
+    const menu = await waitFor('the menu', async () =>
+      (await windowsOf(page)).windows.find((w) => w.kind === 'menu'), 10000).catch(() => null);
+    check(menu !== null, `${program}: the page's menu button opens the menu`);
+    await page.keyboard.press('Escape');
+    check(errors.length === 0, `${program}: no script errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+    await context.close();
+  }
+
+  // English by the browser's language.
+  for (const [locale, english] of [['en-US', true], ['ja-JP', false]]) {
+    const context = await browser.newContext({ locale, viewport: { width: 1600, height: 1200 } });
+    const page = await context.newPage();
+    await page.goto(`${server.url}stelmo.html`);
+    const main = await openMain(page, 'stelmo');
+    const name = control(main, 'Picture1').accessibleName;
+    check(english === /^[\x20-\x7e]+$/.test(name),
+          `stelmo in a ${locale} browser: the track plot is named "${name}"`);
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log(failures ? `${failures} failed` : 'all passed');
+process.exit(failures ? 1 : 0);
