@@ -3,7 +3,8 @@
 # Fetches Debian's own qt6-base source package into the cache (once) and prints the
 # path of its upstream tarball; the Windows and web builds of Qt both start from it.
 #   tools/qt-source.sh VERSION [NOTICES]
-# With NOTICES, also writes there the licences of the third-party code in Qt's libraries.
+# With NOTICES, also writes there the licences of the third-party code in Qt's libraries
+# (MCT_QT_EXTRA_NOTICES: more files under src/3rdparty/ that a build carries).
 set -euo pipefail
 version=$1
 cache=${MCT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mct}
@@ -15,7 +16,7 @@ write_notices() {
     local parts=(blake2/COPYING double-conversion/LICENSE easing/LICENSE freetype/LICENSE.txt
         harfbuzz-ng/COPYING icc/LICENSE.txt libjpeg/LICENSE libpng/LICENSE md4c/LICENSE.md
         pcre2/LICENCE pcre2/LICENCE-SLJIT pixman/LICENSE rfc6234/LICENSE tinycbor/LICENSE
-        zlib/LICENSE)
+        zlib/LICENSE ${MCT_QT_EXTRA_NOTICES:-})
     local tmp part
     tmp=$(mktemp -d)
     tar -xf "$(tarball)" -C "$tmp" --wildcards \

@@ -162,7 +162,8 @@ bool Form::showForm()
         move(area.left() + (area.width() - outer.width()) / 2,
              area.top() + (area.height() - outer.height()) / 2);
     }
-    show();
+    // Not show(): a browser's Qt would make every window but a dialog fill the page.
+    setVisible(true);
     // Once shown, the window manager's frame is known for the windows after it.
     const QMargins frame(geometry().left() - frameGeometry().left(),
                          geometry().top() - frameGeometry().top(),

@@ -36,13 +36,26 @@ QString readingOf(double sigmas, const QString &from)
     return distance + QObject::tr(": 3σ を超えるずれ、見直す価値あり");
 }
 
-void showBeside(QWidget &window, const QWidget &beside)
+void showBeside(QWidget &window, QWidget &beside)
 {
     window.adjustSize();
-    const QRect next = beside.frameGeometry();
     const QScreen *screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), next.size());
     const int width = window.frameGeometry().width();
+    if (screen) {
+        // Side by side when both fit the screen's width, the other moved over for it (a
+        // centred window leaves room on neither side of a small screen or a browser).
+        const QRect area = screen->availableGeometry();
+        const QRect other = beside.frameGeometry();
+        const bool roomRight = other.right() + 1 + width <= area.right() + 1;
+        const bool roomLeft = other.left() - width >= area.left();
+        if (!roomRight && !roomLeft && other.width() + width <= area.width())
+            beside.move(beside.pos() +
+                        QPoint(area.left() + (area.width() - other.width() - width) / 2 -
+                                   other.left(),
+                               0));
+    }
+    const QRect next = beside.frameGeometry();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), next.size());
     int x = next.right() + 1;
     if (x + width > area.right() + 1)
         x = next.left() - width >= area.left() ? next.left() - width
@@ -51,7 +64,7 @@ void showBeside(QWidget &window, const QWidget &beside)
         std::clamp(next.top(), area.top(),
                    std::max(area.top(), area.bottom() + 1 - window.frameGeometry().height()));
     window.move(x, y);
-    window.show();
+    window.setVisible(true); // not show(): in a browser that would fill the page
     window.raise();
 }
 

@@ -37,8 +37,9 @@ struct Convergence {
 QString readingOf(double sigmas, const QString &from);
 
 // Shows a window beside another on the same screen, without taking the keyboard from
-// it: to its right where there is room, else to its left, else over its right-hand part.
-void showBeside(QWidget &window, const QWidget &beside);
+// it: to its right where there is room, else to its left, else (the other moved over so
+// that both fit side by side) to its right, else over its right-hand part.
+void showBeside(QWidget &window, QWidget &beside);
 
 // The statistics of a main window, not modal, in type large enough for a projector,
 // with the convergence plot drawn on a PictureBox (so it exports like the others).

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Each window opens wholly on the screen it is shown on, scaled down when the screen is
 // too small for its layout, with every control inside it.
+#include "common/gui/statswindow.h"
+#include "tests/batchkeys.h"
 #include "tests/everywindow.h"
 #include "tests/testutil.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,5 +57,50 @@ TEST_P(EveryWindow, LiesWhollyOnTheScreenWithAllItsControls)
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryWindow, ::testing::ValuesIn(everywindow::windows),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Ctrl+T on a centred main window: the statistics window stands beside it, both wholly on
+// the screen, wherever the two fit side by side (the main window moves over for it).
+template <typename Main> void statisticsBeside(Main &form)
+{
+    testutil::settleApplication();
+    ASSERT_TRUE(form.showForm());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Picture1->setFocus();
+    batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
+    common::StatisticsWindow &stats = form.statistics();
+    ASSERT_TRUE(stats.isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect main = form.frameGeometry(), beside = stats.frameGeometry();
+    if (main.width() + beside.width() <= screen.width()) {
+        EXPECT_FALSE(main.intersects(beside))
+            << "main " << main.x() << "+" << main.width() << ", statistics " << beside.x()
+            << "+" << beside.width() << " on " << screen.width();
+        EXPECT_TRUE(screen.contains(main));
+        EXPECT_GE(beside.left(), screen.left());
+        EXPECT_LE(beside.right(), screen.right());
+    }
+    stats.hide();
+    form.hide();
+}
+
+TEST(StatisticsWindow, StandsBesideEachMainWindowWhereBothFit)
+{
+    {
+        SCOPED_TRACE("Dartley");
+        dartley::Form1 form;
+        statisticsBeside(form);
+    }
+    {
+        SCOPED_TRACE("Stelmo");
+        stelmo::Form1 form(stelmotest::loadTissueTable);
+        statisticsBeside(form);
+    }
+    {
+        SCOPED_TRACE("Rhunel");
+        rhunel::Form1 form(synthetic::source);
+        statisticsBeside(form);
+    }
+}
 
 } // namespace

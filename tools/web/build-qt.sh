@@ -14,6 +14,8 @@ version=6.4.2
 emversion=$(cat /usr/share/emscripten/emscripten-version.txt)
 prefix=$mct_cache/qt-$version-wasm-em$emversion
 notices=$prefix/share/qt-third-party-licences.txt
+# The fonts Qt's WebAssembly platform builds in.
+export MCT_QT_EXTRA_NOTICES="wasm/DEJAVU-LICENSE wasm/VERA-LICENSE"
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     [ -f "$notices" ] || bash "$here/../qt-source.sh" "$version" "$notices" >/dev/null
     echo "$prefix"
