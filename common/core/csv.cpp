@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/core/csv.h"
 
+#include "common/core/charconv.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -45,9 +47,7 @@ QString csvNumber(double value)
 {
     if (!std::isfinite(value))
         return {};
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return QString::fromLatin1(text, int(result.ptr - text));
+    return QString::fromStdString(shortestText(value));
 }
 
 } // namespace common

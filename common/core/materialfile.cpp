@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/core/materialfile.h"
 
+#include "common/core/charconv.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -118,7 +120,7 @@ private:
             if (!((*p >= '0' && *p <= '9') || *p == '.' || *p == '-' || *p == '+' || *p == 'e' ||
                   *p == 'E'))
                 return false;
-        const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+        const auto [end, error] = parseDouble(first, last, value);
         return error == std::errc() && end == last && std::isfinite(value);
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/core/numbertext.h"
 
+#include "common/core/charconv.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -77,7 +79,7 @@ double leadingNumber(const QString &text)
     if (*first == '+')
         ++first;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+    const auto [end, error] = parseDouble(first, number.data() + number.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Either too large (an infinity) or too small (zero); the exponent's sign tells.
