@@ -88,7 +88,8 @@ public:
                       double(float(r.v[i])) == r.v[i];
         const std::size_t size = 3 + std::size_t(n) * (asFloat ? 4 : 8) + (hasIndex(r.op) ? 4 : 0);
         if (chunks_.empty() || used_.back() + size > ChunkSize) {
-            chunks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(ChunkSize));
+            // Left uninitialised: every byte is written before it is read.
+            chunks_.push_back(std::unique_ptr<std::uint8_t[]>(new std::uint8_t[ChunkSize]));
             used_.push_back(0);
         }
         std::uint8_t *at = chunks_.back().get() + used_.back();
@@ -245,7 +246,11 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent), list_(std::make_uniqu
 {
     installAccessibleRoles();
     setAttribute(Qt::WA_OpaquePaintEvent);
+#ifndef Q_OS_WASM
+    // A browser's Qt keeps no pixels when a window changes size: there the box paints
+    // itself again after a zoom instead of leaving what was left in memory.
     setAttribute(Qt::WA_StaticContents);
+#endif
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -609,8 +614,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
         }
     }
     if (border_ > 0 && !inner.contains(event->rect())) {
-        // Sunken edge: shadow above and left, light below and right.
-        const QRect r = rect().adjusted(0, 0, -1, -1);
+        // Sunken edge: shadow above and left, light below and right. A QRect's right and
+        // bottom are its last pixels: the light lines cover the box's last column and row.
+        const QRect r = rect();
         p.setPen(QColor(128, 128, 128));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,28 @@ TEST(Palette, NamedColoursHaveTheirValues)
     };
     for (const auto &n : named)
         EXPECT_EQ(PaletteColor(n.index), n.colour) << n.name;
+}
+
+// The sunken edge covers the whole ring around the inner area, its last column and row
+// included: painted onto green, no green is left there (a backing store that keeps
+// nothing, as a browser's, would otherwise show old pixels).
+TEST_F(PictureBoxTest, SunkenEdgeCoversEveryPixelAroundTheInnerArea)
+{
+    QPixmap onto(box.size());
+    onto.fill(Qt::green);
+    box.render(&onto);
+    const QImage painted = onto.toImage();
+    const QRect inner = box.innerRect();
+    int green = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (!inner.contains(x, y) && painted.pixelColor(x, y) == QColor(Qt::green))
+                ++green;
+    EXPECT_EQ(green, 0);
+    // Shadow above and left, light below and right.
+    EXPECT_EQ(painted.pixelColor(0, 50), QColor(128, 128, 128));
+    EXPECT_EQ(painted.pixelColor(painted.width() - 1, 50), QColor(Qt::white));
+    EXPECT_EQ(painted.pixelColor(100, painted.height() - 1), QColor(Qt::white));
 }
 
 TEST_F(PictureBoxTest, MapsUserCoordinatesToInnerPixels)
