@@ -323,11 +323,8 @@ void ContextMenu::watchLongPress(QObject *plot, const QEvent &event)
             longPress_->stop();
         break;
     case QEvent::MouseButtonRelease:
-    case QEvent::Hide:
-        longPress_->stop();
-        break;
-    default:
-        break;
+    case QEvent::Hide: longPress_->stop(); break;
+    default: break;
     }
 }
 

@@ -140,9 +140,8 @@ void copyImageToClipboard(const QImage &image)
     const emscripten::val clipboard = emscripten::val::global("navigator")["clipboard"];
     if (clipboard.isUndefined() || clipboard["write"].isUndefined() ||
         emscripten::val::global("ClipboardItem").isUndefined()) {
-        QFileDialog::saveFileContent(pngBytes(image),
-                                     QApplication::applicationName().toLower() +
-                                         QStringLiteral(".png"));
+        QFileDialog::saveFileContent(pngBytes(image), QApplication::applicationName().toLower() +
+                                                          QStringLiteral(".png"));
         return;
     }
 #endif

@@ -46,8 +46,7 @@ void useQtTranslation(Language language)
         return;
     if (wanted) {
         if (translator.isEmpty() &&
-            !translator.load(QStringLiteral("qtbase_ja"),
-                             qtTranslationsFolder()))
+            !translator.load(QStringLiteral("qtbase_ja"), qtTranslationsFolder()))
             return; // not installed: Qt's few texts stay in English
         QCoreApplication::installTranslator(&translator);
     } else {

@@ -24,11 +24,29 @@ std::string standardText(double value)
 
 TEST(ShortestText, MatchesToCharsOnTheEdgesAndOnRandomDoubles)
 {
-    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 0.0001, 0.001, 1e-5, 12345678.0,
-                                  1e16, 1e21, 123456789012.0, 0.168754015, 6.02214076e23,
-                                  5e-324, std::numeric_limits<double>::max(),
-                                  std::numeric_limits<double>::min(), 2.5, 100.0, 1e22, 3e-7,
-                                  std::nextafter(1.0, 2.0), 9007199254740993.0};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  0.1,
+                                  0.0001,
+                                  0.001,
+                                  1e-5,
+                                  12345678.0,
+                                  1e16,
+                                  1e21,
+                                  123456789012.0,
+                                  0.168754015,
+                                  6.02214076e23,
+                                  5e-324,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  2.5,
+                                  100.0,
+                                  1e22,
+                                  3e-7,
+                                  std::nextafter(1.0, 2.0),
+                                  9007199254740993.0};
     std::mt19937_64 bits(20261211);
     for (int i = 0; i < 20000; ++i) {
         const double v = std::bit_cast<double>(bits());
@@ -48,10 +66,30 @@ TEST(ShortestText, MatchesToCharsOnTheEdgesAndOnRandomDoubles)
 
 TEST(ParseDouble, ReadsWhatFromCharsReads)
 {
-    for (const std::string text :
-         {"0", "-0", "1.5", "-2.25e3", "1e-5", ".5", "5.", "1e", "1e+", "1e+x", "--1", "-",
-          ".", "", "abc", "1.2.3", "7e400", "-7e400", "1e-400", "0.168754015 rest", "1E5",
-          "4.9406564584124654e-324", "12345678901234567890123", "+1"}) {
+    for (const std::string text : {"0",
+                                   "-0",
+                                   "1.5",
+                                   "-2.25e3",
+                                   "1e-5",
+                                   ".5",
+                                   "5.",
+                                   "1e",
+                                   "1e+",
+                                   "1e+x",
+                                   "--1",
+                                   "-",
+                                   ".",
+                                   "",
+                                   "abc",
+                                   "1.2.3",
+                                   "7e400",
+                                   "-7e400",
+                                   "1e-400",
+                                   "0.168754015 rest",
+                                   "1E5",
+                                   "4.9406564584124654e-324",
+                                   "12345678901234567890123",
+                                   "+1"}) {
         SCOPED_TRACE(text);
         double standard = -99.0, viaC = -99.0;
         const char *first = text.data(), *last = text.data() + text.size();

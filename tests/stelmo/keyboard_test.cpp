@@ -74,15 +74,16 @@ TEST_F(StelmoKeys, LongTouchOnAPlotOpensTheMenu)
         bool mouse;
         bool opens;
     };
-    for (const Case &c : {Case{"held still", 900, {}, false, true},
-                          Case{"tapped", 100, {}, false, false},
-                          Case{"moved while held", 900, {40, 0}, false, false},
-                          Case{"mouse button held", 900, {}, true, false}}) {
+    for (const Case &c :
+         {Case{"held still", 900, {}, false, true}, Case{"tapped", 100, {}, false, false},
+          Case{"moved while held", 900, {40, 0}, false, false},
+          Case{"mouse button held", 900, {}, true, false}}) {
         SCOPED_TRACE(c.what);
         if (c.mouse) {
             QTest::mousePress(form.Picture2, Qt::LeftButton, {}, at);
         } else {
-            QTest::touchEvent(form.window(), screen).press(0, form.Picture2->mapTo(&form, at), &form);
+            QTest::touchEvent(form.window(), screen)
+                .press(0, form.Picture2->mapTo(&form, at), &form);
             if (!c.moveBy.isNull())
                 QTest::touchEvent(form.window(), screen)
                     .move(0, form.Picture2->mapTo(&form, at + c.moveBy), &form);
@@ -99,7 +100,8 @@ TEST_F(StelmoKeys, LongTouchOnAPlotOpensTheMenu)
         if (c.mouse)
             QTest::mouseRelease(form.Picture2, Qt::LeftButton, {}, at);
         else
-            QTest::touchEvent(form.window(), screen).release(0, form.Picture2->mapTo(&form, at + c.moveBy), &form);
+            QTest::touchEvent(form.window(), screen)
+                .release(0, form.Picture2->mapTo(&form, at + c.moveBy), &form);
         testutil::settleApplication();
         EXPECT_FALSE(menu->isVisible());
     }
