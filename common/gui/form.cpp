@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +151,13 @@ bool Form::showForm()
             return false;
         }
     }
+#ifdef Q_OS_WASM
+    // A browser's Qt draws the frames itself and knows one before the window shows:
+    // the first window, too, fits the page with its frame.
+    create();
+    if (const QWindow *handle = windowHandle(); handle && handle->frameMargins().top() > 0)
+        knownFrame = handle->frameMargins();
+#endif
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         // A window taller or wider than the screen opens scaled down to fit it.
         if (!isVisible())

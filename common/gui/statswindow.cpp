@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/statswindow.h"
 
+#include "common/gui/form.h"
 #include "common/gui/palette.h"
 #include "common/gui/picturebox.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,13 @@ namespace common {
 namespace {
 // The plot's user frame: log10(samples) across, the estimate down.
 constexpr double Left = 110, Right = 970, Top = 30, Bottom = 520;
+// At zoom 1: the window's width, the plot's size, the type of the lines (large, read
+// from the back of a lecture room), of their readings and of the plot's labels.
+constexpr int Width = 680;
+constexpr QSize PlotSize(644, 364);
+constexpr int LinePixels = 22, ReadingPixels = 16, PlotPixels = 14;
+// Type is never smaller than this, whatever the zoom.
+constexpr int SmallestLinePixels = 16, SmallestReadingPixels = 12;
 } // namespace
 
 using namespace palette;
@@ -36,36 +45,79 @@ QString readingOf(double sigmas, const QString &from)
     return distance + QObject::tr(": 3σ を超えるずれ、見直す価値あり");
 }
 
+namespace {
+
+// A window's frame: the platform's word where it has one (a browser's Qt draws its own
+// frames and knows them before the widget does), else what the widget has seen.
+QMargins frameOf(const QWidget &w)
+{
+    if (const QWindow *handle = w.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Puts a window's frame at a point, through its client area, which every platform
+// places where it is asked.
+void placeFrame(QWidget &w, QPoint at, QMargins frame)
+{
+    w.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), w.size()));
+}
+
+} // namespace
+
 void showBeside(QWidget &window, QWidget &beside)
 {
     window.adjustSize();
     const QScreen *screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
-    const int width = window.frameGeometry().width();
+    const QMargins besideFrame = frameOf(beside);
+    // A window not yet shown has the frame its kind has.
+    const QMargins frame = frameOf(window).isNull() ? besideFrame : frameOf(window);
+    const QSize size = window.size().grownBy(frame);
     if (screen) {
         // Side by side when both fit the screen's width, the other moved over for it (a
         // centred window leaves room on neither side of a small screen or a browser).
         const QRect area = screen->availableGeometry();
-        const QRect other = beside.frameGeometry();
-        const bool roomRight = other.right() + 1 + width <= area.right() + 1;
-        const bool roomLeft = other.left() - width >= area.left();
-        if (!roomRight && !roomLeft && other.width() + width <= area.width())
-            beside.move(beside.pos() +
-                        QPoint(area.left() + (area.width() - other.width() - width) / 2 -
-                                   other.left(),
-                               0));
+        const QRect other = beside.geometry().marginsAdded(besideFrame);
+        const bool roomRight = other.right() + 1 + size.width() <= area.right() + 1;
+        const bool roomLeft = other.left() - size.width() >= area.left();
+        if (!roomRight && !roomLeft && other.width() + size.width() <= area.width())
+            placeFrame(
+                beside,
+                {area.left() + (area.width() - other.width() - size.width()) / 2, other.top()},
+                besideFrame);
     }
-    const QRect next = beside.frameGeometry();
+    const QRect next = beside.geometry().marginsAdded(besideFrame);
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), next.size());
     int x = next.right() + 1;
-    if (x + width > area.right() + 1)
-        x = next.left() - width >= area.left() ? next.left() - width
-                                               : std::max(area.left(), area.right() + 1 - width);
+    if (x + size.width() > area.right() + 1)
+        x = next.left() - size.width() >= area.left()
+                ? next.left() - size.width()
+                : std::max(area.left(), area.right() + 1 - size.width());
     const int y =
-        std::clamp(next.top(), area.top(),
-                   std::max(area.top(), area.bottom() + 1 - window.frameGeometry().height()));
-    window.move(x, y);
+        std::clamp(next.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    placeFrame(window, {x, y}, frame);
     window.setVisible(true); // not show(): in a browser that would fill the page
     window.raise();
+}
+
+BesideZooms besideZooms(QSize mainDesign, double mainZoom, QSize statistics, QMargins frame,
+                        QSize area)
+{
+    const auto share = [](double room, int size) { return size > 0 ? room / size : 1.0; };
+    // Never taller than the screen, nor larger than laid out.
+    const double high =
+        std::min(1.0, share(area.height() - frame.top() - frame.bottom(), statistics.height()));
+    // A pixel each for the rounding of the windows' sizes.
+    const double room = area.width() - 2.0 * (frame.left() + frame.right() + 1);
+    if (mainZoom * mainDesign.width() + high * statistics.width() <= room)
+        return {mainZoom, std::max(StatisticsMinZoom, high)};
+    const double main =
+        std::min(mainZoom, std::max(BesideMinZoom,
+                                    share(room - high * statistics.width(), mainDesign.width())));
+    const double rest = share(room - main * mainDesign.width(), statistics.width());
+    return {main, std::max(StatisticsMinZoom, std::min(high, rest))};
 }
 
 StatisticsWindow::StatisticsWindow(QWidget *owner, std::function<QString()> title,
@@ -80,15 +132,50 @@ StatisticsWindow::StatisticsWindow(QWidget *owner, std::function<QString()> titl
     layout->addLayout(lines_);
     plot_->setObjectName(QStringLiteral("ConvergencePlot"));
     plot_->setSunkenBorder(true);
-    plot_->setFixedSize(644, 364);
+    plot_->setFixedSize(PlotSize);
     plot_->setScale(0, 0, 1000, 560);
     plot_->setBackColor(Qt::white);
     QFont small;
-    small.setPixelSize(14);
+    small.setPixelSize(PlotPixels);
     plot_->setPrintFont(small);
     plot_->clear();
     layout->addWidget(plot_);
-    setFixedWidth(680);
+    setFixedWidth(Width);
+}
+
+int StatisticsWindow::linePixels() const
+{
+    return std::max(SmallestLinePixels, int(std::lround(LinePixels * zoom_)));
+}
+
+int StatisticsWindow::readingPixels() const
+{
+    return std::max(SmallestReadingPixels, int(std::lround(ReadingPixels * zoom_)));
+}
+
+void StatisticsWindow::setZoom(double zoom)
+{
+    if (zoom == zoom_ || !(zoom > 0))
+        return;
+    zoom_ = zoom;
+    plot_->setFixedSize(int(std::lround(PlotSize.width() * zoom)),
+                        int(std::lround(PlotSize.height() * zoom)));
+    plot_->setZoom(zoom);
+    setFixedWidth(int(std::lround(Width * zoom)));
+    setContent(content_, convergence_);
+}
+
+void StatisticsWindow::fitBesideOwner()
+{
+    auto *form = qobject_cast<Form *>(owner_);
+    const QScreen *screen = owner_->screen() ? owner_->screen() : QGuiApplication::primaryScreen();
+    if (!form || !screen)
+        return;
+    setZoom(1);
+    const BesideZooms zooms = besideZooms(form->designSize(), form->zoom(), size(), frameOf(*form),
+                                          screen->availableGeometry().size());
+    form->setZoom(zooms.main);
+    setZoom(zooms.statistics);
 }
 
 void StatisticsWindow::changeEvent(QEvent *event)
@@ -108,7 +195,19 @@ void StatisticsWindow::toggle()
         return;
     }
     refresh_();
+    auto *form = qobject_cast<Form *>(owner_);
+    const double zoom = form ? form->zoom() : 0;
+    fitBesideOwner();
     showBeside(*this, *owner_);
+    ownerZoomBefore_ = form && form->zoom() != zoom ? zoom : 0;
+}
+
+void StatisticsWindow::hideEvent(QHideEvent *event)
+{
+    if (auto *form = qobject_cast<Form *>(owner_); form && ownerZoomBefore_ > 0)
+        form->setZoom(ownerZoomBefore_);
+    ownerZoomBefore_ = 0;
+    QWidget::hideEvent(event);
 }
 
 void StatisticsWindow::refreshIfShown()
@@ -120,26 +219,31 @@ void StatisticsWindow::refreshIfShown()
 void StatisticsWindow::setContent(const std::vector<StatLine> &lines,
                                   const Convergence &convergence)
 {
-    // Large type: read from the back of a lecture room.
+    if (&lines != &content_)
+        content_ = lines;
+    if (&convergence != &convergence_)
+        convergence_ = convergence;
     while (labels_.size() < lines.size()) {
         auto *l = new QLabel(this);
-        QFont f = l->font();
-        f.setPixelSize(22);
-        l->setFont(f);
         l->setTextFormat(Qt::RichText);
         l->setWordWrap(true);
         lines_->addWidget(l);
         labels_.push_back(l);
     }
     for (std::size_t i = 0; i < labels_.size(); ++i) {
+        QFont f = labels_[i]->font();
+        f.setPixelSize(linePixels());
+        labels_[i]->setFont(f);
         if (i >= lines.size()) {
             labels_[i]->hide();
             continue;
         }
         const StatLine &s = lines[i];
-        labels_[i]->setText(
-            QStringLiteral("<b>%1</b> %2<br><span style='font-size:16px'>%3</span>")
-                .arg(s.name.toHtmlEscaped(), s.value.toHtmlEscaped(), s.reading.toHtmlEscaped()));
+        const QString reading =
+            QStringLiteral("<span style='font-size:%1px'>").arg(readingPixels());
+        labels_[i]->setText(QStringLiteral("<b>%1</b> %2<br>%3%4</span>")
+                                .arg(s.name.toHtmlEscaped(), s.value.toHtmlEscaped(), reading,
+                                     s.reading.toHtmlEscaped()));
         // A screen reader reads the plain words, not the markup.
         labels_[i]->setAccessibleName(s.name + QLatin1Char(' ') + s.value);
         labels_[i]->setAccessibleDescription(s.reading);

@@ -7,6 +7,7 @@
 #include "tests/testutil.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,30 +60,84 @@ INSTANTIATE_TEST_SUITE_P(Programs, EveryWindow, ::testing::ValuesIn(everywindow:
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Ctrl+T on a centred main window: the statistics window stands beside it, both wholly on
-// the screen, wherever the two fit side by side (the main window moves over for it).
+// the screen, the main window zoomed down for it where it must (not below 70 %) and the
+// statistics window taking the width that is left, its lines in type of 16 px or more;
+// closed, the main window has its zoom back.
 template <typename Main> void statisticsBeside(Main &form)
 {
     testutil::settleApplication();
     ASSERT_TRUE(form.showForm());
+    const double zoom = form.zoom();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Picture1->setFocus();
     batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
-    common::StatisticsWindow &stats = form.statistics();
+    common::StatisticsWindow &stats = *form.template findChild<common::StatisticsWindow *>();
     ASSERT_TRUE(stats.isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect main = form.frameGeometry(), beside = stats.frameGeometry();
-    if (main.width() + beside.width() <= screen.width()) {
-        EXPECT_FALSE(main.intersects(beside))
-            << "main " << main.x() << "+" << main.width() << ", statistics " << beside.x()
-            << "+" << beside.width() << " on " << screen.width();
-        EXPECT_TRUE(screen.contains(main));
-        EXPECT_GE(beside.left(), screen.left());
-        EXPECT_LE(beside.right(), screen.right());
-    }
-    stats.hide();
+    EXPECT_FALSE(main.intersects(beside))
+        << "main " << main.x() << "+" << main.width() << ", statistics " << beside.x() << "+"
+        << beside.width() << " on " << screen.width();
+    EXPECT_TRUE(screen.contains(main));
+    EXPECT_TRUE(screen.contains(beside))
+        << "statistics " << beside.x() << "," << beside.y() << " " << beside.width() << "x"
+        << beside.height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_GE(form.zoom(), std::min(zoom, common::BesideMinZoom));
+    for (const QLabel *line : stats.lineLabels())
+        EXPECT_GE(line->font().pixelSize(), 16);
+    // The plot, scaled with the window, lies wholly inside it.
+    EXPECT_TRUE(stats.rect().contains(stats.plot()->geometry()));
+    form.activateWindow();
+    form.Picture1->setFocus();
+    batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(stats.isVisible());
+    EXPECT_EQ(form.zoom(), zoom);
     form.hide();
 }
+
+// The zooms side by side, from a main window's and a statistics window's laid-out sizes.
+struct BesideCase {
+    const char *name;
+    QSize area;
+    double mainZoom;
+    double main, statistics; // expected
+};
+
+class BesideZooms : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(BesideZooms, ShareTheScreensWidth)
+{
+    const BesideCase &c = GetParam();
+    const QSize main(736, 747), statistics(680, 620);
+    const QMargins frame(4, 30, 4, 4);
+    const common::BesideZooms z = common::besideZooms(main, c.mainZoom, statistics, frame, c.area);
+    EXPECT_NEAR(z.main, c.main, 1e-9);
+    EXPECT_NEAR(z.statistics, c.statistics, 1e-9);
+    // Side by side on the screen (frames and a pixel of rounding each) wherever neither
+    // had to stop at its smallest zoom.
+    if (z.statistics > common::StatisticsMinZoom) {
+        EXPECT_LE(z.main * main.width() + z.statistics * statistics.width() + 18,
+                  c.area.width() + 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BesideZooms,
+    ::testing::Values(
+        // Room for both: nothing changes.
+        BesideCase{"FullHdRoomForBoth", {1920, 1050}, 1.0, 1.0, 1.0},
+        // A low screen: the statistics window shrinks to its height, the main window stays.
+        BesideCase{"WideButLow", {1920, 520}, 0.6, 0.6, (520 - 34) / 620.0},
+        // A projector: the main window down to 70 %, the statistics window in the rest.
+        BesideCase{"Projector1024", {1024, 724}, 0.92, 0.7, (1024 - 18 - 0.7 * 736) / 680.0},
+        // Just too narrow at the main window's zoom: it goes down only as far as needed.
+        BesideCase{"LaptopSlightlyNarrow", {1366, 768}, 0.95, (1366 - 18 - 680) / 736.0, 1.0},
+        // A main window already below 70 % keeps its zoom.
+        BesideCase{"SmallMainKeepsItsZoom", {900, 700}, 0.5, 0.5, (900 - 18 - 0.5 * 736) / 680.0},
+        // Too small for both: each at its smallest, the statistics window over the other.
+        BesideCase{"Phone", {640, 360}, 0.5, 0.5, common::StatisticsMinZoom}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(StatisticsWindow, StandsBesideEachMainWindowWhereBothFit)
 {
