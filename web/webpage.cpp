@@ -28,11 +28,13 @@ bool openMenu()
     if (!window) {
         const QWidgetList all = QApplication::topLevelWidgets();
         for (QWidget *w : all)
-            if (w->isVisible() && w->findChild<common::ContextMenu *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() &&
+                w->findChild<common::ContextMenu *>(QString(), Qt::FindDirectChildrenOnly))
                 window = w;
     }
-    auto *menu = window ? window->findChild<common::ContextMenu *>(QString(), Qt::FindDirectChildrenOnly)
-                        : nullptr;
+    auto *menu =
+        window ? window->findChild<common::ContextMenu *>(QString(), Qt::FindDirectChildrenOnly)
+               : nullptr;
     if (!menu)
         return false;
     window->activateWindow();
@@ -49,9 +51,9 @@ QJsonObject rectOf(const QWidget &w)
             {QStringLiteral("height"), r.height()}};
 }
 
-// The visible windows, each with its named buttons and text boxes (where
-// they are on the page, in CSS pixels, and what they show), and whether a batch runs:
-// a page's state as a test reads it, in JSON.
+// The visible windows (the client area and the frame around it), each with its named
+// buttons and text boxes (where they are on the page, in CSS pixels, and what they
+// show), and whether a batch runs: a page's state as a test reads it, in JSON.
 std::string windows()
 {
     QJsonArray list;
@@ -62,6 +64,11 @@ std::string windows()
         if (!w->isVisible())
             continue;
         QJsonObject window = rectOf(*w);
+        const QRect frame = w->frameGeometry();
+        window[QStringLiteral("frame")] = QJsonObject{{QStringLiteral("x"), frame.x()},
+                                                      {QStringLiteral("y"), frame.y()},
+                                                      {QStringLiteral("width"), frame.width()},
+                                                      {QStringLiteral("height"), frame.height()}};
         window[QStringLiteral("title")] = w->windowTitle();
         window[QStringLiteral("class")] = QString::fromLatin1(w->metaObject()->className());
         window[QStringLiteral("kind")] =
@@ -83,9 +90,10 @@ std::string windows()
         window[QStringLiteral("controls")] = controls;
         list.append(window);
     }
-    const QJsonObject state{{QStringLiteral("windows"), list},
-                            {QStringLiteral("running"), running},
-                            {QStringLiteral("modal"), QApplication::activeModalWidget() != nullptr}};
+    const QJsonObject state{
+        {QStringLiteral("windows"), list},
+        {QStringLiteral("running"), running},
+        {QStringLiteral("modal"), QApplication::activeModalWidget() != nullptr}};
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 

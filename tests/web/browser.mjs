@@ -76,28 +76,21 @@ export async function waitFor(what, check, timeoutMs = 60000) {
   }
 }
 
-// The first visible window whose title matches, once it is there.
-export async function windowTitled(page, pattern, timeoutMs) {
-  return waitFor(`a window titled ${pattern}`, async () => {
-    const state = await windowsOf(page);
-    return state && state.windows.find((w) => w.kind === 'window' && pattern.test(w.title));
-  }, timeoutMs);
-}
-
 export function control(window, name) {
   const c = window.controls.find((c) => c.name === name);
   if (!c) throw new Error(`no ${name} in "${window.title}"`);
   return c;
 }
 
-export async function click(page, c) {
-  await page.mouse.click(c.x + c.width / 2, c.y + c.height / 2);
+// The program's screen is its canvas, and Qt places it where the canvas lies in the
+// page: a window's place on that screen is its place in the page.
+export async function screenRect(page) {
+  return page.$eval('#screen', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
 }
 
-// Until no batch runs and no dialog waits.
-export async function idle(page) {
-  await waitFor('the batch to end', async () => {
-    const state = await windowsOf(page);
-    return state && !state.running;
-  }, 120000);
+export async function click(page, c) {
+  await page.mouse.click(c.x + c.width / 2, c.y + c.height / 2);
 }

@@ -8,11 +8,12 @@
 // Exits 77 (skipped) when the site has not been built (./dev web) or Chromium is missing.
 import { existsSync, readFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
+import { resolve } from 'node:path';
 import { PNG } from './png.mjs';
-import { click, control, idle, launchChromium, serveSite, waitFor, windowTitled, windowsOf }
+import { click, control, launchChromium, screenRect, serveSite, waitFor, windowsOf }
   from './browser.mjs';
 
-const [site, desktopCsv, dataDir] = process.argv.slice(2);
+const [site, desktopCsv, dataDir] = process.argv.slice(2).map((p) => resolve(p));
 const chromium = process.env.MCT_CHROMIUM || '/usr/bin/chromium';
 const driver = new URL('./node_modules/playwright-core', import.meta.url).pathname;
 if (!existsSync(`${site}/index.html`) || !existsSync(chromium) || !existsSync(driver)) {
@@ -34,14 +35,30 @@ async function windowOf(page, cls) {
   });
 }
 
-async function openMain(page, program) {
+// Whether a window, frame and title bar included, lies wholly on the page's screen.
+async function onScreen(page, w) {
+  const screen = await screenRect(page);
+  const f = w.frame;
+  return f.x >= screen.x && f.y >= screen.y && f.x + f.width <= screen.x + screen.width &&
+    f.y + f.height <= screen.y + screen.height;
+}
+
+// From the title window to the main window, each window checked to lie on the page.
+async function openMain(page, program, checkPlaces = false) {
   const title = await windowOf(page, `${program}::Form2`);
+  if (checkPlaces)
+    check(await onScreen(page, title), `${program}: the title window lies within the page`);
   await click(page, control(title, 'Command1'));
   if (program !== 'dartley') {
     const info = await windowOf(page, `${program}::Form3`);
+    if (checkPlaces)
+      check(await onScreen(page, info), `${program}: the information window lies within the page`);
     await click(page, control(info, 'Command1'));
   }
-  return windowOf(page, `${program}::Form1`);
+  const main = await windowOf(page, `${program}::Form1`);
+  if (checkPlaces)
+    check(await onScreen(page, main), `${program}: the main window lies within the page (${main.x},${main.y} ${main.width}x${main.height})`);
+  return main;
 }
 
 // A press of GO: done when the result boxes have changed and no batch runs.
@@ -59,27 +76,37 @@ async function press(page, main) {
 // Ctrl+S, then Return in the save dialog: the browser's download, as text.
 async function downloadCsv(page) {
   await page.keyboard.press('Control+s');
-  await waitFor('the save dialog', async () => (await windowsOf(page))?.modal);
+  // Enter once the dialog has the keyboard (a browser's Qt activates it a moment after
+  // it shows).
+  await waitFor('the save dialog', async () => (await windowsOf(page))?.windows.find(
+    (w) => w.class === 'QFileDialog' && w.active));
   const [download] = await Promise.all([page.waitForEvent('download'),
                                         page.keyboard.press('Enter')]);
   return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
 }
 
-// The same table: text equal, numbers within 1e-12 (the browser's libm may round the
-// last bit of a logarithm otherwise).
+// The same table: text equal, numbers within 1e-12 (the browser's C library may round
+// the last bit of a logarithm or a cosine otherwise).
+// A cell, or a "# name = value" line: the same words, the numbers in it within 1e-12.
+function sameCell(web, desktop) {
+  const number = /-?\d+(?:\.\d+)?(?:e[-+]?\d+)?/gi;
+  const words = (t) => t.replace(number, '#');
+  const numbers = (t) => (t.match(number) || []).map(Number);
+  if (web === desktop) return true;
+  if (words(web) !== words(desktop)) return false;
+  const x = numbers(web), y = numbers(desktop);
+  return x.length === y.length &&
+    x.every((v, k) => Math.abs(v - y[k]) <= 1e-12 * Math.max(1, Math.abs(y[k])));
+}
+
 function sameCsv(web, desktop) {
   const rows = (t) => t.trim().split(/\r?\n/).map((l) => l.split(','));
   const a = rows(web), b = rows(desktop);
   if (a.length !== b.length) return `rows ${a.length} against ${b.length}`;
   for (let i = 0; i < a.length; i++) {
     if (a[i].length !== b[i].length) return `row ${i}: ${a[i].length} cells against ${b[i].length}`;
-    for (let j = 0; j < a[i].length; j++) {
-      const x = Number(a[i][j]), y = Number(b[i][j]);
-      const same = a[i][j] === b[i][j] ||
-        (a[i][j] !== '' && Number.isFinite(x) && Number.isFinite(y) &&
-         Math.abs(x - y) <= 1e-12 * Math.max(1, Math.abs(y)));
-      if (!same) return `row ${i} cell ${j}: ${a[i][j]} against ${b[i][j]}`;
-    }
+    for (let j = 0; j < a[i].length; j++)
+      if (!sameCell(a[i][j], b[i][j])) return `row ${i} cell ${j}: ${a[i][j]} against ${b[i][j]}`;
   }
   return '';
 }
@@ -95,16 +122,17 @@ const server = await serveSite(site);
 const browser = await launchChromium();
 try {
   const presses = { dartley: 37, stelmo: 2, rhunel: 2 };
+  // A desktop's screen, a projector's or a tablet's, a Chromebook's.
+  const viewports = { dartley: [1600, 1200], stelmo: [1024, 768], rhunel: [1366, 768] };
   for (const program of ['dartley', 'stelmo', 'rhunel']) {
-    const context = await browser.newContext({ locale: 'ja-JP', viewport: { width: 1600, height: 1200 } });
+    const [width, height] = viewports[program];
+    const context = await browser.newContext({ locale: 'ja-JP', viewport: { width, height } });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
     server.sent.clear();
     await page.goto(`${server.url}${program}.html`);
-    let main = await openMain(page, program);
-    check(main.x >= 0 && main.y >= 0 && main.x + main.width <= 1600 && main.y + main.height <= 1200,
-          `${program}: the main window lies within the page (${main.x},${main.y} ${main.width}x${main.height})`);
+    let main = await openMain(page, program, true);
     const transferred = [...server.sent.values()].reduce((a, b) => a + b, 0);
     check(transferred < 8e6, `${program}: ${(transferred / 1e6).toFixed(2)} MB transferred, under 8 MB`);
 
@@ -126,6 +154,23 @@ try {
       check(red > 200, `rhunel: the histogram is drawn (${red} red pixels in ${plots[0].name})`);
     }
 
+    if (program === 'stelmo') {
+      // Ctrl+T: the statistics window beside the main window, both on the page.
+      await page.keyboard.press('Control+t');
+      const both = await waitFor('the statistics window', async () => {
+        const state = await windowsOf(page);
+        const stats = state.windows.find((w) => w.kind === 'window' && w.class === 'common::StatisticsWindow');
+        const now = state.windows.find((w) => w.class === main.class);
+        return stats && now && [now, stats];
+      });
+      const [m, t] = both;
+      const apart = m.frame.x + m.frame.width <= t.frame.x || t.frame.x + t.frame.width <= m.frame.x;
+      check(apart && await onScreen(page, t) && await onScreen(page, m),
+            `stelmo on a ${width}x${height} page: the statistics window (${t.frame.x}+${t.frame.width}) ` +
+            `stands beside the main window (${m.frame.x}+${m.frame.width})`);
+      await page.keyboard.press('Control+t');
+    }
+
     // The page's menu button opens the window's menu, as a right click does.
     await page.click('#menu');
     const menu = await waitFor('the menu', async () =>
@@ -145,6 +190,29 @@ try {
     const name = control(main, 'Picture1').accessibleName;
     check(english === /^[\x20-\x7e]+$/.test(name),
           `stelmo in a ${locale} browser: the track plot is named "${name}"`);
+    await context.close();
+  }
+
+  // The language chosen in the menu (the page's button, then L, E) is kept in the browser:
+  // after a reload the Japanese browser's page opens in English.
+  {
+    const context = await browser.newContext({ locale: 'ja-JP', viewport: { width: 1600, height: 1200 } });
+    const page = await context.newPage();
+    await page.goto(`${server.url}stelmo.html`);
+    await openMain(page, 'stelmo');
+    await page.click('#menu');
+    await waitFor('the menu', async () => (await windowsOf(page)).windows.find((w) => w.kind === 'menu'));
+    await page.keyboard.press('l');
+    await page.keyboard.press('e');
+    const switched = await waitFor('English', async () => {
+      const main = (await windowsOf(page)).windows.find((w) => w.class === 'stelmo::Form1');
+      return main && /^[\x20-\x7e]+$/.test(control(main, 'Picture1').accessibleName) && main;
+    }, 10000).catch(() => null);
+    check(switched !== null, 'stelmo: the menu switches a Japanese page to English');
+    await page.reload();
+    const main = await openMain(page, 'stelmo');
+    const name = control(main, 'Picture1').accessibleName;
+    check(/^[\x20-\x7e]+$/.test(name), `stelmo after a reload: still English ("${name}")`);
     await context.close();
   }
 } finally {
