@@ -13,6 +13,12 @@
 #include <QPointer>
 #include <QStyleFactory>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <string>
+#endif
+
 namespace common {
 
 void installFontSubstitutions()
@@ -60,6 +66,13 @@ void endProgram()
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
     QCoreApplication::exit(0);
+#ifdef Q_OS_WASM
+    // A browser's page outlives its program: the page says that it has ended and how to
+    // start it again, instead of standing empty.
+    const emscripten::val ended = emscripten::val::global("mctProgramEnded");
+    if (ended.typeOf().as<std::string>() == "function")
+        ended();
+#endif
 }
 
 namespace {

@@ -177,6 +177,15 @@ try {
       (await windowsOf(page)).windows.find((w) => w.kind === 'menu'), 10000).catch(() => null);
     check(menu !== null, `${program}: the page's menu button opens the menu`);
     await page.keyboard.press('Escape');
+
+    // EXIT: the program ends and the page says so, with how to start again.
+    const last = (await windowsOf(page)).windows.find((w) => w.class === main.class);
+    await click(page, control(last, 'Command2'));
+    const said = await waitFor('the page to say the program ended', async () => {
+      const text = await page.$eval('#message', (m) => m.offsetParent !== null && m.textContent);
+      return text && /終了しました/.test(text) && text;
+    }, 10000).catch(() => null);
+    check(said !== null, `${program}: after EXIT the page says "${said}"`);
     check(errors.length === 0, `${program}: no script errors${errors.length ? ': ' + errors.join('; ') : ''}`);
     await context.close();
   }
