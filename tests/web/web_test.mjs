@@ -224,6 +224,36 @@ try {
     check(/^[\x20-\x7e]+$/.test(name), `stelmo after a reload: still English ("${name}")`);
     await context.close();
   }
+
+  // A tablet: fingers only. Taps walk from the title window to a batch, and holding a
+  // finger on a plot opens its menu.
+  {
+    const context = await browser.newContext({ locale: 'ja-JP', viewport: { width: 1024, height: 768 },
+                                               hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    const touch = await context.newCDPSession(page);
+    const hold = async (c, ms) => {
+      const at = { x: c.x + c.width / 2, y: c.y + c.height / 2 };
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+      await new Promise((resolve) => setTimeout(resolve, ms));
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+    await page.goto(`${server.url}stelmo.html`);
+    await hold(control(await windowOf(page, 'stelmo::Form2'), 'Command1'), 50);
+    await hold(control(await windowOf(page, 'stelmo::Form3'), 'Command1'), 50);
+    const main = await windowOf(page, 'stelmo::Form1');
+    await hold(control(main, 'Command1'), 50);
+    const ran = await waitFor('a batch started by a tap', async () => {
+      const now = (await windowsOf(page)).windows.find((w) => w.class === 'stelmo::Form1');
+      return now && control(now, 'Text2').text !== control(main, 'Text2').text;
+    }, 20000).catch(() => false);
+    check(ran, 'stelmo on a tablet: a tap on GO runs a batch');
+    await hold(control(main, 'Picture2'), 1200);
+    const menu = await waitFor('the menu', async () =>
+      (await windowsOf(page)).windows.find((w) => w.kind === 'menu'), 5000).catch(() => null);
+    check(menu !== null, 'stelmo on a tablet: holding a finger on a plot opens its menu');
+    await context.close();
+  }
 } finally {
   await browser.close();
   await server.close();
