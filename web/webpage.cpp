@@ -90,8 +90,10 @@ std::string windows()
         window[QStringLiteral("controls")] = controls;
         list.append(window);
     }
+    const QWidget *focus = QApplication::focusWidget();
     const QJsonObject state{
         {QStringLiteral("windows"), list},
+        {QStringLiteral("focus"), focus ? focus->objectName() : QString()},
         {QStringLiteral("running"), running},
         {QStringLiteral("modal"), QApplication::activeModalWidget() != nullptr}};
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();

@@ -225,6 +225,32 @@ try {
     await context.close();
   }
 
+  // The keyboard alone, from the first window on, without a click into the page: Tab
+  // to each window's button and Space, then F5 runs a batch in the main window.
+  {
+    const context = await browser.newContext({ locale: 'ja-JP', viewport: { width: 1600, height: 1200 } });
+    const page = await context.newPage();
+    const pressButton = async () => {
+      for (let i = 0; i < 10 && (await windowsOf(page)).focus !== 'Command1'; i++)
+        await page.keyboard.press('Tab');
+      await page.keyboard.press('Space');
+    };
+    await page.goto(`${server.url}rhunel.html`);
+    await windowOf(page, 'rhunel::Form2');
+    await pressButton();
+    await windowOf(page, 'rhunel::Form3');
+    await pressButton();
+    const main = await windowOf(page, 'rhunel::Form1');
+    await page.keyboard.press('F5');
+    const ran = await waitFor('a batch started by F5', async () => {
+      const state = await windowsOf(page);
+      const now = state.windows.find((w) => w.class === 'rhunel::Form1');
+      return !state.running && control(now, 'Text2').text !== control(main, 'Text2').text;
+    }, 30000).catch(() => false);
+    check(ran, 'rhunel by the keyboard alone: Tab and Space to the main window, F5 runs a batch');
+    await context.close();
+  }
+
   // A tablet: fingers only. Taps walk from the title window to a batch, and holding a
   // finger on a plot opens its menu.
   {
