@@ -127,6 +127,11 @@ try {
   for (const program of ['dartley', 'stelmo', 'rhunel']) {
     const [width, height] = viewports[program];
     const context = await browser.newContext({ locale: 'ja-JP', viewport: { width, height } });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                   { origin: server.url.replace(/\/$/, '') });
+    // Dartley's page in a browser without pictures on the clipboard.
+    if (program === 'dartley')
+      await context.addInitScript(() => { delete window.ClipboardItem; });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
@@ -152,6 +157,29 @@ try {
       for (let i = 0; i < shot.data.length; i += 4)
         if (shot.data[i] > 180 && shot.data[i + 1] < 90 && shot.data[i + 2] < 90) red++;
       check(red > 200, `rhunel: the histogram is drawn (${red} red pixels in ${plots[0].name})`);
+    }
+
+    if (program === 'dartley') {
+      // Where the browser takes no pictures on its clipboard, the copy comes as a download.
+      const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }),
+                                            page.keyboard.press('Control+Shift+C')]).catch(() => [null]);
+      check(download && download.suggestedFilename() === 'dartley.png',
+            `dartley without a picture clipboard: Ctrl+Shift+C downloads ${download ? download.suggestedFilename() : 'nothing'}`);
+    }
+
+    if (program === 'rhunel') {
+      // Ctrl+Shift+C: the window, at twice its size, on the browser's clipboard (a page
+      // from 127.0.0.1 may write pictures there).
+      await page.keyboard.press('Control+Shift+C');
+      const copied = await waitFor('the picture on the clipboard', () => page.evaluate(async () => {
+        const items = await navigator.clipboard.read().catch(() => []);
+        const item = items.find((i) => i.types.includes('image/png'));
+        return item && [...new Uint8Array(await (await item.getType('image/png')).arrayBuffer())];
+      }), 10000).catch(() => null);
+      const picture = copied && PNG.decode(Buffer.from(copied));
+      check(picture && Math.abs(picture.width - 2 * main.width) <= 2,
+            `rhunel: Ctrl+Shift+C puts the window on the clipboard at twice its width ` +
+            `(${picture ? picture.width : 'nothing'} for ${main.width})`);
     }
 
     if (program === 'stelmo') {
