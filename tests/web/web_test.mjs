@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The web site in Debian's Chromium, headless, served on 127.0.0.1: each page opened
-// and walked from its title window to its main window, batches run there, the results
+// on a desktop's, a projector's and a Chromebook's page size and walked from its title
+// window to its main window, every window on the page; batches run there, the results
 // CSV downloaded and compared with the desktop program's for the same presses; the
-// page's menu button; Rhunel's histogram in the page's pixels; English by the
-// browser's language; each page's transfer within 8 MB.
+// clipboard and its fallback; the statistics window beside the main window; the page's
+// menu button; EXIT; Rhunel's histogram in the page's pixels; English by the browser's
+// language and the menu's choice kept; the keyboard alone, and fingers alone; each
+// page's transfer within 8 MB.
 // usage: node web_test.mjs SITE_DIR DESKTOP_CSV DATA_DIR
 // Exits 77 (skipped) when the site has not been built (./dev web) or Chromium is missing.
 import { existsSync, readFileSync } from 'node:fs';
