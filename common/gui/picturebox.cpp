@@ -614,22 +614,19 @@ void PictureBox::paintEvent(QPaintEvent *event)
         }
     }
     if (border_ > 0 && !inner.contains(event->rect())) {
-        // Sunken edge: shadow above and left, light below and right. A QRect's right and
-        // bottom are its last pixels: the light lines cover the box's last column and row.
-        const QRect r = rect();
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(Qt::white);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        const QRect q = r.adjusted(1, 1, -1, -1);
-        p.setPen(QColor(64, 64, 64));
-        p.drawLine(q.topLeft(), q.topRight());
-        p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(QColor(212, 208, 200));
-        p.drawLine(q.bottomLeft(), q.bottomRight());
-        p.drawLine(q.topRight(), q.bottomRight());
+        // Sunken edge: shadow above and left, light below and right. Filled as rows and
+        // columns of whole pixels, so that on a high-density screen too they cover the
+        // box's last column and row (a line of width 1 would straddle pixel edges there).
+        const int w = width(), h = height();
+        const QColor outerShadow(128, 128, 128), innerShadow(64, 64, 64), innerLight(212, 208, 200);
+        p.fillRect(QRect(0, 0, w, 1), outerShadow);
+        p.fillRect(QRect(0, 0, 1, h), outerShadow);
+        p.fillRect(QRect(0, h - 1, w, 1), Qt::white);
+        p.fillRect(QRect(w - 1, 0, 1, h), Qt::white);
+        p.fillRect(QRect(1, 1, w - 2, 1), innerShadow);
+        p.fillRect(QRect(1, 1, 1, h - 2), innerShadow);
+        p.fillRect(QRect(1, h - 2, w - 2, 1), innerLight);
+        p.fillRect(QRect(w - 2, 1, 1, h - 2), innerLight);
     }
 }
 

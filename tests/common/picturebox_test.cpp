@@ -76,21 +76,24 @@ TEST(Palette, NamedColoursHaveTheirValues)
 // nothing, as a browser's, would otherwise show old pixels).
 TEST_F(PictureBoxTest, SunkenEdgeCoversEveryPixelAroundTheInnerArea)
 {
-    QPixmap onto(box.size());
+    // At the screen's density: on a high-density screen each pixel of the box is several.
+    const qreal dpr = box.devicePixelRatioF();
+    QPixmap onto(box.size() * dpr);
+    onto.setDevicePixelRatio(dpr);
     onto.fill(Qt::green);
     box.render(&onto);
     const QImage painted = onto.toImage();
-    const QRect inner = box.innerRect();
+    const QRect inner(box.innerRect().topLeft() * dpr, box.innerRect().size() * dpr);
     int green = 0;
     for (int y = 0; y < painted.height(); ++y)
         for (int x = 0; x < painted.width(); ++x)
             if (!inner.contains(x, y) && painted.pixelColor(x, y) == QColor(Qt::green))
                 ++green;
-    EXPECT_EQ(green, 0);
+    EXPECT_EQ(green, 0) << "at a device pixel ratio of " << dpr;
     // Shadow above and left, light below and right.
-    EXPECT_EQ(painted.pixelColor(0, 50), QColor(128, 128, 128));
-    EXPECT_EQ(painted.pixelColor(painted.width() - 1, 50), QColor(Qt::white));
-    EXPECT_EQ(painted.pixelColor(100, painted.height() - 1), QColor(Qt::white));
+    EXPECT_EQ(painted.pixelColor(0, painted.height() / 2), QColor(128, 128, 128));
+    EXPECT_EQ(painted.pixelColor(painted.width() - 1, painted.height() / 2), QColor(Qt::white));
+    EXPECT_EQ(painted.pixelColor(painted.width() / 2, painted.height() - 1), QColor(Qt::white));
 }
 
 TEST_F(PictureBoxTest, MapsUserCoordinatesToInnerPixels)
