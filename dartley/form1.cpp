@@ -70,6 +70,9 @@ Form1::Form1()
     Controls::setTabOrder({Picture1, Command1, Command2, Text1, Text2, Text3, Command3});
 
     module_ = std::make_unique<Module1>(Module1Controls{Picture1, Text1, Text2, Text3});
+    // Results are read, selected and copied, never typed over.
+    for (QLineEdit *box : {Text1, Text2, Text3})
+        box->setReadOnly(true);
     // A batch of dots appears at once: nothing here is paced.
     pacer_.setPace(Pace::Fast);
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
@@ -92,6 +93,51 @@ struct PauseKeys {
 inline const PauseKeys pauseKeyTable[] = {{"PThenSpace", Qt::Key_P, Qt::Key_Space},
                                           {"SpaceThenP", Qt::Key_Space, Qt::Key_P},
                                           {"PauseKeyTwice", Qt::Key_Pause, Qt::Key_Pause}};
+
+// The boxes that show results: typing, deleting and pasting there change nothing, and
+// while a batch runs P pauses it and N steps it from such a box as from anywhere else.
+template <class Form>
+void resultBoxesAreReadOnly(Form &form, std::initializer_list<QLineEdit *> boxes,
+                            bool pausable = true)
+{
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    for (QLineEdit *box : boxes) {
+        const QString shown = box->text();
+        EXPECT_FALSE(shown.isEmpty()) << box->objectName().toStdString();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("999"));
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete})
+            QTest::keyClick(box, key);
+        QApplication::clipboard()->setText(QStringLiteral("0.5"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), shown) << box->objectName().toStdString() << " was typed over";
+        EXPECT_TRUE(box->isReadOnly());
+    }
+    if (!pausable)
+        return; // a batch that is over at once has nothing to pause
+    QLineEdit *box = *boxes.begin();
+    int pausedAt = -1, afterStep = -1;
+    bool paused = false;
+    Script script([&](int turn) {
+        if (turn == 1) {
+            box->setFocus();
+            press(&form, Qt::Key_P);
+            paused = form.pacer().paused();
+            pausedAt = form.pacer().photonsDone();
+        } else if (turn == 10) {
+            press(&form, Qt::Key_N);
+        } else if (turn == 20) {
+            afterStep = form.pacer().photonsDone();
+            press(&form, Qt::Key_P);
+            return false;
+        }
+        return true;
+    });
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    EXPECT_TRUE(paused) << "P in a result box pauses the batch";
+    EXPECT_EQ(afterStep, pausedAt + 1) << "N in a result box runs one photon";
+    EXPECT_FALSE(form.pacer().running());
+}
 
 // Pause after the first photon, many turns held, N for one photon, many turns held, then
 // resume: the batch ends as an unpaced one does. Returns the photons of the batch at

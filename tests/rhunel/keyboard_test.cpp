@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, RhunelPause, ::testing::ValuesIn(batchkeys::pause
 
 TEST_F(RhunelKeys, ExitWhilePausedEndsAtOnce) { batchkeys::exitWhilePaused(form); }
 
+TEST_F(RhunelKeys, ResultBoxesAreReadOnly)
+{
+    batchkeys::resultBoxesAreReadOnly(form, {form.Text2});
+    EXPECT_FALSE(form.Text1->isReadOnly()) << "the energy is typed";
+}
+
 TEST_F(RhunelKeys, ReturnF5AndPageDownRunBatches)
 {
     batchkeys::keysRunBatches(form, rhunel::PhotonsPerBatch);

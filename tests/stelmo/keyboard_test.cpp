@@ -55,6 +55,12 @@ TEST_F(StelmoKeys, ReturnF5AndPageDownRunBatches)
 
 TEST_F(StelmoKeys, CtrlDigitsChooseThePace) { batchkeys::speedKeys(form); }
 
+TEST_F(StelmoKeys, ResultBoxesAreReadOnly)
+{
+    batchkeys::resultBoxesAreReadOnly(form, {form.Text2, form.Text3, form.Text4, form.Text5});
+    EXPECT_FALSE(form.Text1->isReadOnly()) << "the energy is typed";
+}
+
 TEST_F(StelmoKeys, ContextMenuHoldsTheEntriesWithTheirShortcuts)
 {
     batchkeys::contextMenuEntries(form, QStringLiteral("透過率に ±2σ の帯(&B)"));
