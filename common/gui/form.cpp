@@ -23,14 +23,28 @@ constexpr double ZoomSteps[] = {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
 QMargins knownFrame{0, 32, 0, 0};
 } // namespace
 
+namespace {
+// The zoom at which a window just fills the available area, either way.
+double fillingZoom(QSize client, QMargins frame, QSize available)
+{
+    const double across = double(available.width() - frame.left() - frame.right()) / client.width();
+    const double down = double(available.height() - frame.top() - frame.bottom()) / client.height();
+    return std::min(across, down);
+}
+} // namespace
+
 double fitZoom(QSize client, QMargins frame, QSize available)
 {
     if (client.isEmpty() || available.isEmpty())
         return 1.0;
-    const double across = double(available.width() - frame.left() - frame.right()) / client.width();
-    const double down = double(available.height() - frame.top() - frame.bottom()) / client.height();
-    const double fit = std::min({1.0, across, down});
-    return std::max(MinZoom, fit);
+    return std::max(MinZoom, std::min(1.0, fillingZoom(client, frame, available)));
+}
+
+double largestFittingZoom(QSize client, QMargins frame, QSize available)
+{
+    if (client.isEmpty() || available.isEmpty())
+        return MaxZoom;
+    return std::clamp(fillingZoom(client, frame, available), MinZoom, MaxZoom);
 }
 
 double nextZoomStep(double zoom, int direction)
@@ -105,7 +119,15 @@ void Form::setZoom(double zoom)
     update();
 }
 
-void Form::zoomIn() { setZoom(nextZoomStep(zoom_, +1)); }
+void Form::zoomIn()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const double largest =
+        screen ? largestFittingZoom(design_, knownFrame, screen->availableGeometry().size())
+               : MaxZoom;
+    // GO and EXIT stay within reach: a step that would not fit stops where the window does.
+    setZoom(std::max(zoom_, std::min(nextZoomStep(zoom_, +1), largest)));
+}
 void Form::zoomOut() { setZoom(nextZoomStep(zoom_, -1)); }
 void Form::zoomReset() { setZoom(screenFit()); }
 

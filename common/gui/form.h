@@ -16,6 +16,10 @@ namespace common {
 // its frame, else the largest that fits (never below the smallest zoom step).
 double fitZoom(QSize client, QMargins frame, QSize available);
 
+// The largest zoom at which a window fits a screen's available area with its frame,
+// between the smallest and the largest zoom: where Ctrl++ stops.
+double largestFittingZoom(QSize client, QMargins frame, QSize available);
+
 // The zoom steps of Ctrl++ and Ctrl+-, from 50 % to 300 %.
 double nextZoomStep(double zoom, int direction);
 inline constexpr double MinZoom = 0.5;
@@ -52,6 +56,7 @@ public:
     // plots drawn again crisp; texts, enabled states and what was drawn stay.
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
+    // One step up, never past the largest zoom at which the window fits its screen.
     void zoomIn();
     void zoomOut();
     // 100 %, or the largest that fits the screen if that is less.

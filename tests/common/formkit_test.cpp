@@ -189,6 +189,25 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"ExactFit", {1024, 736}, {0, 32, 0, 0}, {1024, 768}, 1.0}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Where Ctrl++ stops: the same sizes without the cap at 100 %, within 50 % and 300 %.
+class LargestFittingZoom : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(LargestFittingZoom, FillsTheScreenOneWay)
+{
+    const FitCase &c = GetParam();
+    EXPECT_NEAR(common::largestFittingZoom(c.client, c.frame, c.available), c.zoom, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LargestFittingZoom,
+    ::testing::Values(
+        // Stelmo's main window on a 1600 x 1200 screen: as tall as the screen, not 300 %.
+        FitCase{"TallOnALargeScreen", {736, 747}, {0, 32, 0, 0}, {1600, 1200}, (1200.0 - 32) / 747},
+        FitCase{"WideOnALargeScreen", {1059, 692}, {4, 28, 4, 4}, {1600, 1200}, 1592.0 / 1059},
+        FitCase{"TooSmallStaysAtHalf", {1000, 1000}, {0, 32, 0, 0}, {300, 300}, 0.5},
+        FitCase{"NeverAboveThreeTimes", {100, 100}, {0, 32, 0, 0}, {3840, 2160}, 3.0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(ZoomSteps, FromHalfToThreeTimes)
 {
     double z = 1.0;

@@ -56,6 +56,29 @@ TEST_P(EveryWindow, LiesWhollyOnTheScreenWithAllItsControls)
     form->hide();
 }
 
+// Ctrl++ pressed again and again stops where the window still fits its screen, every
+// control within reach; Ctrl+0 brings back the size it opened at.
+TEST_P(EveryWindow, ZoomInStopsAtTheScreen)
+{
+    testutil::settleApplication();
+    const std::unique_ptr<common::Form> form = GetParam().make();
+    ASSERT_TRUE(form->showForm());
+    const double opened = form->zoom();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int press = 0; press < 15; ++press)
+        form->zoomIn();
+    QRect outer = form->frameGeometry();
+    if (outer == form->geometry())
+        outer.setHeight(outer.height() + 32); // as above: a title bar's room
+    EXPECT_TRUE(screen.contains(outer))
+        << "zoom " << form->zoom() << ": " << outer.x() << "," << outer.y() << " " << outer.width()
+        << "x" << outer.height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_GE(form->zoom(), opened);
+    form->zoomReset();
+    EXPECT_EQ(form->zoom(), opened);
+    form->hide();
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, EveryWindow, ::testing::ValuesIn(everywindow::windows),
                          [](const auto &info) { return std::string(info.param.name); });
 
