@@ -33,8 +33,13 @@ inline Csv readCsv(const QByteArray &bytes)
         if (line.isEmpty())
             continue;
         if (line.startsWith(QLatin1String("# "))) {
-            const qsizetype eq = line.indexOf(QLatin1String(" = "));
-            csv.comments.insert(line.mid(2, eq - 2), line.mid(eq + 3));
+            // "# name,value", the value quoted where it holds a comma or a quote.
+            const qsizetype comma = line.indexOf(QLatin1Char(','));
+            QString value = line.mid(comma + 1);
+            if (value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2)
+                            .replace(QLatin1String("\"\""), QLatin1String("\""));
+            csv.comments.insert(line.mid(2, comma - 2), value);
         } else if (csv.header.isEmpty()) {
             csv.header = line.split(QLatin1Char(','));
         } else {

@@ -29,8 +29,10 @@ QByteArray CsvTable::toUtf8() const
         return text.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
+    // "# name,value": a spreadsheet puts the value in a cell of its own, and a reader
+    // that skips lines starting with '#' reads the table alone.
     for (const auto &[name, value] : comments)
-        out += QStringLiteral("# %1 = %2\n").arg(oneLine(name), oneLine(value));
+        out += QStringLiteral("# %1,%2\n").arg(field(oneLine(name)), field(oneLine(value)));
     auto line = [&out](const QStringList &cells) {
         QStringList quoted;
         for (const QString &c : cells)

@@ -11,7 +11,7 @@
 namespace common {
 
 // Results as a spreadsheet opens them: UTF-8, comma-separated, a point as the decimal
-// mark; first "# name = value" comment lines, then one header line, then the rows.
+// mark; first "# name,value" comment lines, then one header line, then the rows.
 struct CsvTable {
     std::vector<std::pair<QString, QString>> comments;
     QStringList header;

@@ -90,7 +90,7 @@ async function downloadCsv(page) {
 
 // The same table: text equal, numbers within 1e-12 (the browser's C library may round
 // the last bit of a logarithm or a cosine otherwise).
-// A cell, or a "# name = value" line: the same words, the numbers in it within 1e-12.
+// A cell: the same words, the numbers in it within 1e-12.
 function sameCell(web, desktop) {
   const number = /-?\d+(?:\.\d+)?(?:e[-+]?\d+)?/gi;
   const words = (t) => t.replace(number, '#');
