@@ -80,7 +80,8 @@ inline int svgSubpaths(const QByteArray &svg)
 }
 
 // Answers the next save dialog: checks that its file-name field has the focus, types
-// the path there and presses Return. Returns whether the field had the focus.
+// the path there and presses Return; notes whether the field had the focus and the
+// folder the dialog opened in.
 class DialogTyper {
 public:
     explicit DialogTyper(QString path) : path_(std::move(path))
@@ -94,6 +95,7 @@ public:
             if (!field || field->window() != dialog)
                 return; // the dialog has not put the focus on its field yet
             fieldFocused = field->objectName() == QLatin1String("fileNameEdit");
+            folder = dialog->directory().absolutePath();
             field->setText(path_);
             QTest::keyClick(field, Qt::Key_Return);
             seen = true;
@@ -103,6 +105,7 @@ public:
     }
     bool seen = false;
     bool fieldFocused = false;
+    QString folder; // where the dialog opened
 
 private:
     QString path_;

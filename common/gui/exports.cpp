@@ -165,13 +165,26 @@ void downloadWritten(const QString &path)
 #endif
 } // namespace
 
+namespace {
+// Where the last save of this session went: the next save dialog opens there (the home
+// folder at first, or when that folder has gone).
+QString &lastSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 void askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
                  const QString &filter, const QString &defaultSuffix,
                  std::function<void(const QString &path)> chosen)
 {
+    const QDir folder = !lastSaveFolder().isEmpty() && QDir(lastSaveFolder()).exists()
+                            ? QDir(lastSaveFolder())
+                            : QDir::home();
     // Qt's own dialog on every desktop: the same keys everywhere, and its file-name
     // field takes the typed path.
-    auto *dialog = new QFileDialog(parent, caption, QDir::home().filePath(suggestedName), filter);
+    auto *dialog = new QFileDialog(parent, caption, folder.filePath(suggestedName), filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -192,6 +205,7 @@ void askSavePath(QWidget *parent, const QString &caption, const QString &suggest
                              window->activateWindow();
                          const QStringList files = dialog->selectedFiles();
                          if (result == QDialog::Accepted && !files.isEmpty() && window) {
+                             lastSaveFolder() = QFileInfo(files.constFirst()).absolutePath();
                              chosen(files.constFirst());
 #ifdef Q_OS_WASM
                              downloadWritten(files.constFirst());

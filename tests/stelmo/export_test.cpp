@@ -12,6 +12,7 @@
 #include "tests/stelmo/tissuetable.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -94,6 +95,30 @@ TEST_F(StelmoExports, CtrlSSavesTheResultsAsCsvThroughTheDialog)
         const double t = row[2].toDouble();
         EXPECT_DOUBLE_EQ(row[4].toDouble(), std::sqrt(t * (1 - t) / 800)) << k;
     }
+}
+
+// Each save dialog opens where the last save of the session went: a class saving one
+// file after another finds them side by side.
+TEST_F(StelmoExports, SaveDialogOpensWhereTheLastSaveWent)
+{
+    batch();
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString first = other.filePath(QStringLiteral("first.csv"));
+    {
+        DialogTyper typer(first);
+        form.Picture1->setFocus();
+        batchkeys::press(&form, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(typer.seen);
+    }
+    ASSERT_TRUE(QFileInfo::exists(first));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    DialogTyper next(other.filePath(QStringLiteral("window.png")));
+    form.Picture1->setFocus();
+    batchkeys::press(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(next.seen);
+    EXPECT_EQ(next.folder, QDir(other.path()).absolutePath());
 }
 
 // Ctrl+S half-way through a paced batch: the dialog opens over the window while the
