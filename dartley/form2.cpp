@@ -82,6 +82,8 @@ Form2::Form2() : Form(Border::Dialog, QT_TR_NOOP("円周率 π"), 10710, 8790)
         });
     // clang-format on
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    // Return goes on, as a click on the button does.
+    setDefaultButton(Command1);
 }
 
 Form2::~Form2() = default;

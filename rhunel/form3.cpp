@@ -73,6 +73,8 @@ Form3::Form3(common::MaterialLoader loader)
         });
     // clang-format on
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    // Return goes on, as a click on the button does.
+    setDefaultButton(Command1);
 }
 
 Form3::~Form3() = default;

@@ -77,6 +77,8 @@ Form2::Form2(common::MaterialLoader loader)
         });
     // clang-format on
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    // Return goes on, as a click on the button does.
+    setDefaultButton(Command1);
 }
 
 Form2::~Form2() = default;

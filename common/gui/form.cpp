@@ -3,9 +3,11 @@
 
 #include "common/gui/application.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
@@ -151,6 +153,21 @@ void Form::wheelEvent(QWheelEvent *event)
         return;
     }
     QWidget::wheelEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultButton_ && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        QAbstractButton *button = focused ? focused : defaultButton_;
+        if (button->isEnabled() && button->isVisible()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::changeEvent(QEvent *event)

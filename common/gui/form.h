@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QAbstractButton;
+
 #include <memory>
 #include <utility>
 
@@ -68,6 +70,10 @@ public:
     void quitProgram();
 
 protected:
+    // The button that Return and Enter press (a title or information window's way on)
+    // unless another button has the keyboard focus, which they then press.
+    void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
+    void keyPressEvent(QKeyEvent *event) override;
     virtual bool Load() { return true; }
     virtual void programEnding() {}
     // After a language change, once the layout's texts are translated again: the
@@ -80,6 +86,7 @@ protected:
 
 private:
     double screenFit() const;
+    QAbstractButton *defaultButton_ = nullptr;
     const char *caption_;
     bool loaded_ = false;
     QSize design_; // the client area at 100 %, in logical pixels

@@ -6,11 +6,14 @@
 #include "tests/everywindow.h"
 #include "tests/testutil.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -80,6 +83,36 @@ TEST_P(EveryWindow, ZoomInStopsAtTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryWindow, ::testing::ValuesIn(everywindow::windows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The title and information windows: every window but the main ones.
+std::vector<WindowCase> dialogWindows()
+{
+    std::vector<WindowCase> dialogs;
+    for (const WindowCase &c : everywindow::windows)
+        if (!QString::fromLatin1(c.name).endsWith(QLatin1String("Main")))
+            dialogs.push_back(c);
+    return dialogs;
+}
+
+class DialogWindow : public ::testing::TestWithParam<WindowCase> {};
+
+// Return goes on from a title or an information window wherever its focus is, as its
+// button does.
+TEST_P(DialogWindow, ReturnGoesOnAsItsButtonDoes)
+{
+    testutil::settleApplication();
+    const std::unique_ptr<common::Form> form = GetParam().make();
+    ASSERT_TRUE(form->showForm());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
+                    Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible()) << "the window handed over to the next";
+    testutil::settleApplication();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DialogWindow, ::testing::ValuesIn(dialogWindows()),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Ctrl+T on a centred main window: the statistics window stands beside it, both wholly on
