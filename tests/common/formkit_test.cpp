@@ -162,16 +162,20 @@ struct FitCase {
     QSize client;
     QMargins frame;
     QSize available;
-    double zoom;
+    double zoom;    // the window opens at it
+    double largest; // Ctrl++ stops at it
     friend std::ostream &operator<<(std::ostream &os, const FitCase &c) { return os << c.name; }
 };
 
 class FitZoom : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(FitZoom, LargestThatFitsWithTheFrameNeverAboveOne)
+// The zoom a window opens at is the largest that fits with the frame, never above one;
+// Ctrl++ stops at the largest that fits, within 50 % and 300 %.
+TEST_P(FitZoom, LargestThatFitsWithTheFrame)
 {
     const FitCase &c = GetParam();
     EXPECT_NEAR(common::fitZoom(c.client, c.frame, c.available), c.zoom, 1e-9);
+    EXPECT_NEAR(common::largestFittingZoom(c.client, c.frame, c.available), c.largest, 1e-9);
 }
 
 // Window sizes of the programs: Stelmo's main window 736 x 747, Rhunel's 624 x 753,
@@ -179,33 +183,37 @@ TEST_P(FitZoom, LargestThatFitsWithTheFrameNeverAboveOne)
 INSTANTIATE_TEST_SUITE_P(
     Screens, FitZoom,
     ::testing::Values(
-        FitCase{"FitsOnALargeScreen", {736, 747}, {0, 32, 0, 0}, {1920, 1160}, 1.0},
-        FitCase{"TallOnXga", {736, 747}, {0, 32, 0, 0}, {1024, 768}, (768.0 - 32) / 747},
-        FitCase{"TallOnALaptop", {624, 753}, {0, 32, 0, 0}, {1366, 768}, (768.0 - 32) / 753},
-        FitCase{"WideOnXga", {1059, 692}, {0, 32, 0, 0}, {1024, 768}, 1024.0 / 1059},
-        FitCase{"WideFitsALaptop", {1038, 607}, {0, 32, 0, 0}, {1366, 768}, 1.0},
-        FitCase{"KnownFrameCounts", {700, 700}, {4, 28, 4, 4}, {1024, 700}, (700.0 - 32) / 700},
-        FitCase{"NeverBelowHalf", {1000, 1000}, {0, 32, 0, 0}, {300, 300}, 0.5},
-        FitCase{"ExactFit", {1024, 736}, {0, 32, 0, 0}, {1024, 768}, 1.0}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// Where Ctrl++ stops: the same sizes without the cap at 100 %, within 50 % and 300 %.
-class LargestFittingZoom : public ::testing::TestWithParam<FitCase> {};
-
-TEST_P(LargestFittingZoom, FillsTheScreenOneWay)
-{
-    const FitCase &c = GetParam();
-    EXPECT_NEAR(common::largestFittingZoom(c.client, c.frame, c.available), c.zoom, 1e-9);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, LargestFittingZoom,
-    ::testing::Values(
-        // Stelmo's main window on a 1600 x 1200 screen: as tall as the screen, not 300 %.
-        FitCase{"TallOnALargeScreen", {736, 747}, {0, 32, 0, 0}, {1600, 1200}, (1200.0 - 32) / 747},
-        FitCase{"WideOnALargeScreen", {1059, 692}, {4, 28, 4, 4}, {1600, 1200}, 1592.0 / 1059},
-        FitCase{"TooSmallStaysAtHalf", {1000, 1000}, {0, 32, 0, 0}, {300, 300}, 0.5},
-        FitCase{"NeverAboveThreeTimes", {100, 100}, {0, 32, 0, 0}, {3840, 2160}, 3.0}),
+        FitCase{"FitsOnALargeScreen",
+                {736, 747},
+                {0, 32, 0, 0},
+                {1920, 1160},
+                1.0,
+                (1160.0 - 32) / 747},
+        FitCase{"TallOnXga",
+                {736, 747},
+                {0, 32, 0, 0},
+                {1024, 768},
+                (768.0 - 32) / 747,
+                (768.0 - 32) / 747},
+        FitCase{"TallOnALaptop",
+                {624, 753},
+                {0, 32, 0, 0},
+                {1366, 768},
+                (768.0 - 32) / 753,
+                (768.0 - 32) / 753},
+        FitCase{"WideOnXga", {1059, 692}, {0, 32, 0, 0}, {1024, 768}, 1024.0 / 1059, 1024.0 / 1059},
+        FitCase{
+            "WideFitsALaptop", {1038, 607}, {0, 32, 0, 0}, {1366, 768}, 1.0, (768.0 - 32) / 607},
+        FitCase{"KnownFrameCounts",
+                {700, 700},
+                {4, 28, 4, 4},
+                {1024, 700},
+                (700.0 - 32) / 700,
+                (700.0 - 32) / 700},
+        FitCase{"WideOnALargeScreen", {1059, 692}, {4, 28, 4, 4}, {1600, 1200}, 1.0, 1592.0 / 1059},
+        FitCase{"NeverBelowHalf", {1000, 1000}, {0, 32, 0, 0}, {300, 300}, 0.5, 0.5},
+        FitCase{"NeverAboveThreeTimes", {100, 100}, {0, 32, 0, 0}, {3840, 2160}, 1.0, 3.0},
+        FitCase{"ExactFit", {1024, 736}, {0, 32, 0, 0}, {1024, 768}, 1.0, 1.0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ZoomSteps, FromHalfToThreeTimes)
