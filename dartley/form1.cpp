@@ -41,13 +41,13 @@ Form1::Form1()
             {MCT_BOUND(Text3), .left = 3480, .top = 8280,
              .width = 1455, .height = 375, .font = {fonts::TimesNewRoman, 14.25},
              .fore = colours::Red, .back = colours::PaleCyan,
-             .accessibleName = QT_TR_NOOP("円の内側のドット数")},
+             .flags = ReadOnly, .accessibleName = QT_TR_NOOP("円の内側のドット数")},
             {.name = "Line1", .kind = ControlKind::Line, .left = 3360, .top = 8760,
              .width = 5040, .height = 8760, .fore = colours::Black, .lineWidth = 2},
             {MCT_BOUND(Text2), .left = 3480, .top = 8880,
              .width = 1455, .height = 375, .font = {fonts::TimesNewRoman, 14.25},
              .fore = colours::Black, .back = colours::PaleCyan,
-             .accessibleName = QT_TR_NOOP("ドット数"),
+             .flags = ReadOnly, .accessibleName = QT_TR_NOOP("ドット数"),
              .accessibleDescription = QT_TR_NOOP("これまでに打ったドットの数")},
             {.name = "Label3", .kind = ControlKind::Label, .text = QT_TR_NOOP("(ドット数)"), .left = 3720,
              .top = 9360, .width = 855, .height = 225, .font = {fonts::PGothic, 11.25},
@@ -58,7 +58,7 @@ Form1::Form1()
             {MCT_BOUND(Text1), .left = 5520, .top = 8520,
              .width = 1335, .height = 495, .font = {fonts::TimesNewRoman, 14.25},
              .fore = colours::Black, .back = colours::PaleCyan,
-             .accessibleName = QT_TR_NOOP("π の推定値"),
+             .flags = ReadOnly, .accessibleName = QT_TR_NOOP("π の推定値"),
              .accessibleDescription = QT_TR_NOOP("円の内側のドットの割合の 4 倍")},
             {MCT_BOUND(Command3), .text = QT_TR_NOOP("Reset"), .left = 7200,
              .top = 8400, .width = 1095, .height = 495, .font = {fonts::TimesNewRoman, 12}},
@@ -70,9 +70,6 @@ Form1::Form1()
     Controls::setTabOrder({Picture1, Command1, Command2, Text1, Text2, Text3, Command3});
 
     module_ = std::make_unique<Module1>(Module1Controls{Picture1, Text1, Text2, Text3});
-    // Results are read, selected and copied, never typed over.
-    for (QLineEdit *box : {Text1, Text2, Text3})
-        box->setReadOnly(true);
     // A batch of dots appears at once: nothing here is paced.
     pacer_.setPace(Pace::Fast);
 

@@ -80,7 +80,7 @@ Form1::Form1(common::MaterialLoader loader)
             {MCT_BOUND(Text2), .left = 3360, .top = 10680,
              .width = 1455, .height = 375, .font = Small, .fore = colours::Blue,
              .back = colours::PaleYellow,
-             .accessibleName = QT_TR_NOOP("散乱回数"),
+             .flags = ReadOnly, .accessibleName = QT_TR_NOOP("散乱回数"),
              .accessibleDescription = QT_TR_NOOP("これまでに散乱させた光子の数")},
             {MCT_BOUND(Command2), .text = QT_TR_NOOP("EXIT"), .left = 7920,
              .top = 10800, .width = 1095, .height = 375, .font = Small},

@@ -42,13 +42,18 @@ bool openMenu()
     return true;
 }
 
-QJsonObject rectOf(const QWidget &w)
+QJsonObject jsonOf(const QRect &r)
 {
-    const QRect r(w.mapToGlobal(QPoint(0, 0)), w.size());
     return {{QStringLiteral("x"), r.x()},
             {QStringLiteral("y"), r.y()},
             {QStringLiteral("width"), r.width()},
             {QStringLiteral("height"), r.height()}};
+}
+
+// Where a widget's client area lies on the page.
+QJsonObject rectOf(const QWidget &w)
+{
+    return jsonOf(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
 }
 
 // The visible windows (the client area and the frame around it), each with its named
@@ -64,11 +69,7 @@ std::string windows()
         if (!w->isVisible())
             continue;
         QJsonObject window = rectOf(*w);
-        const QRect frame = w->frameGeometry();
-        window[QStringLiteral("frame")] = QJsonObject{{QStringLiteral("x"), frame.x()},
-                                                      {QStringLiteral("y"), frame.y()},
-                                                      {QStringLiteral("width"), frame.width()},
-                                                      {QStringLiteral("height"), frame.height()}};
+        window[QStringLiteral("frame")] = jsonOf(w->frameGeometry());
         window[QStringLiteral("title")] = w->windowTitle();
         window[QStringLiteral("class")] = QString::fromLatin1(w->metaObject()->className());
         window[QStringLiteral("kind")] =

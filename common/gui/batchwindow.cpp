@@ -23,10 +23,6 @@ void BatchWindow::setUp(const Setup &setup)
 {
     module_ = setup.module;
     resultBoxes_ = setup.resultBoxes;
-    // Results are read, selected and copied, never typed over; P, N and Space reach the
-    // pacer from them.
-    for (QLineEdit *box : resultBoxes_)
-        box->setReadOnly(true);
     startEnergy_ = setup.startEnergy;
 
     connect(Command1, &QPushButton::clicked, this, &BatchWindow::Command1_Click);

@@ -23,9 +23,7 @@ constexpr double ZoomSteps[] = {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
 // Before any window of the program has been on screen its frame is unknown: a title
 // bar of 32 pixels is assumed.
 QMargins knownFrame{0, 32, 0, 0};
-} // namespace
 
-namespace {
 // The zoom at which a window just fills the available area, either way.
 double fillingZoom(QSize client, QMargins frame, QSize available)
 {
@@ -34,6 +32,15 @@ double fillingZoom(QSize client, QMargins frame, QSize available)
     return std::min(across, down);
 }
 } // namespace
+
+QMargins frameOf(const QWidget &window)
+{
+    if (const QWindow *handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 double fitZoom(QSize client, QMargins frame, QSize available)
 {
@@ -194,8 +201,8 @@ bool Form::showForm()
     // A browser's Qt draws the frames itself and knows one before the window shows:
     // the first window, too, fits the page with its frame.
     create();
-    if (const QWindow *handle = windowHandle(); handle && handle->frameMargins().top() > 0)
-        knownFrame = handle->frameMargins();
+    if (const QMargins frame = frameOf(*this); frame.top() > 0)
+        knownFrame = frame;
 #endif
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         // A window taller or wider than the screen opens scaled down to fit it.
@@ -212,11 +219,7 @@ bool Form::showForm()
     // Not show(): a browser's Qt would make every window but a dialog fill the page.
     setVisible(true);
     // Once shown, the window manager's frame is known for the windows after it.
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    if (frame.top() > 0)
+    if (const QMargins frame = frameOf(*this); frame.top() > 0)
         knownFrame = frame;
     // The window just handed over takes the keyboard, as a new window does under a
     // window manager: its keys work without a click first.

@@ -18,6 +18,10 @@ namespace common {
 // its frame, else the largest that fits (never below the smallest zoom step).
 double fitZoom(QSize client, QMargins frame, QSize available);
 
+// A window's frame: the platform's word where it has one (a browser's Qt draws its own
+// frames and knows them before the widget does), else what the widget has seen.
+QMargins frameOf(const QWidget &window);
+
 // The largest zoom at which a window fits a screen's available area with its frame,
 // between the smallest and the largest zoom: where Ctrl++ stops.
 double largestFittingZoom(QSize client, QMargins frame, QSize available);

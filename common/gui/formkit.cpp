@@ -66,6 +66,8 @@ QLineEdit *makeTextBox(QWidget *form, const ControlDef &row)
 {
     auto *t = new QLineEdit(QString::fromUtf8(row.text), form);
     t->setAlignment(Qt::AlignCenter);
+    // A read-only box claims no plain keys: P, N and Space reach the window's shortcuts.
+    t->setReadOnly(row.flags & ReadOnly);
     setColours(t, QPalette::Text, QPalette::Base, row);
     return t;
 }

@@ -54,10 +54,11 @@ inline constexpr QRgb None = 0; // the toolkit's default
 } // namespace colours
 
 enum ControlFlag : unsigned {
-    Centred = 1u << 0,     // text centred (labels, text boxes)
-    Opaque = 1u << 1,      // label painted in its background colour
-    AutoSize = 1u << 2,    // label grows to its text if the font runs wider
-    SunkenBorder = 1u << 3 // picture box with a 2-pixel sunken edge
+    Centred = 1u << 0,      // text centred (labels, text boxes)
+    Opaque = 1u << 1,       // label painted in its background colour
+    AutoSize = 1u << 2,     // label grows to its text if the font runs wider
+    SunkenBorder = 1u << 3, // picture box with a 2-pixel sunken edge
+    ReadOnly = 1u << 4      // text box that shows a result: selected and copied, never typed
 };
 
 struct ScaleDef {

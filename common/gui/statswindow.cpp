@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -47,17 +46,6 @@ QString readingOf(double sigmas, const QString &from)
 
 namespace {
 
-// A window's frame: the platform's word where it has one (a browser's Qt draws its own
-// frames and knows them before the widget does), else what the widget has seen.
-QMargins frameOf(const QWidget &w)
-{
-    if (const QWindow *handle = w.windowHandle(); handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
-    const QRect outer = w.frameGeometry(), inner = w.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 // Puts a window's frame at a point, through its client area, which every platform
 // places where it is asked.
 void placeFrame(QWidget &w, QPoint at, QMargins frame)
@@ -73,7 +61,9 @@ void showBeside(QWidget &window, QWidget &beside)
     const QScreen *screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
     const QMargins besideFrame = frameOf(beside);
     // A window not yet shown has the frame its kind has.
-    const QMargins frame = frameOf(window).isNull() ? besideFrame : frameOf(window);
+    QMargins frame = frameOf(window);
+    if (frame.isNull())
+        frame = besideFrame;
     const QSize size = window.size().grownBy(frame);
     if (screen) {
         // Side by side when both fit the screen's width, the other moved over for it (a
@@ -162,7 +152,16 @@ void StatisticsWindow::setZoom(double zoom)
                         int(std::lround(PlotSize.height() * zoom)));
     plot_->setZoom(zoom);
     setFixedWidth(int(std::lround(Width * zoom)));
-    setContent(content_, convergence_);
+    for (QLabel *l : labels_)
+        setLineFont(*l);
+    refresh_(); // the readings' type and the plot at the new size
+}
+
+void StatisticsWindow::setLineFont(QLabel &line) const
+{
+    QFont f = line.font();
+    f.setPixelSize(linePixels());
+    line.setFont(f);
 }
 
 void StatisticsWindow::fitBesideOwner()
@@ -219,28 +218,21 @@ void StatisticsWindow::refreshIfShown()
 void StatisticsWindow::setContent(const std::vector<StatLine> &lines,
                                   const Convergence &convergence)
 {
-    if (&lines != &content_)
-        content_ = lines;
-    if (&convergence != &convergence_)
-        convergence_ = convergence;
     while (labels_.size() < lines.size()) {
         auto *l = new QLabel(this);
+        setLineFont(*l);
         l->setTextFormat(Qt::RichText);
         l->setWordWrap(true);
         lines_->addWidget(l);
         labels_.push_back(l);
     }
+    const QString reading = QStringLiteral("<span style='font-size:%1px'>").arg(readingPixels());
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        QFont f = labels_[i]->font();
-        f.setPixelSize(linePixels());
-        labels_[i]->setFont(f);
         if (i >= lines.size()) {
             labels_[i]->hide();
             continue;
         }
         const StatLine &s = lines[i];
-        const QString reading =
-            QStringLiteral("<span style='font-size:%1px'>").arg(readingPixels());
         labels_[i]->setText(QStringLiteral("<b>%1</b> %2<br>%3%4</span>")
                                 .arg(s.name.toHtmlEscaped(), s.value.toHtmlEscaped(), reading,
                                      s.reading.toHtmlEscaped()));

@@ -88,15 +88,13 @@ private:
     // The pixel sizes of the lines' names and values, of their readings, at this zoom.
     int linePixels() const;
     int readingPixels() const;
+    void setLineFont(QLabel &line) const;
     // Zooms the owner (one of our windows) and this window so that both stand side by
     // side on the owner's screen.
     void fitBesideOwner();
     QWidget *owner_;
     double zoom_ = 1;
     double ownerZoomBefore_ = 0; // when opening zoomed the owner down, else 0
-    // What the window shows, for a new zoom.
-    std::vector<StatLine> content_;
-    Convergence convergence_;
     std::function<QString()> title_;
     std::function<void()> refresh_;
     QVBoxLayout *lines_;
