@@ -266,12 +266,18 @@ try {
         await page.keyboard.press('Tab');
       await page.keyboard.press('Space');
     };
+    // Keys go to the window in front once a browser's Qt has activated it, a moment
+    // after it shows.
+    const active = (cls) => waitFor(`${cls} active`, async () => {
+      const state = await windowsOf(page);
+      return state && state.windows.find((w) => w.class === cls && w.active);
+    });
     await page.goto(`${server.url}rhunel.html`);
-    await windowOf(page, 'rhunel::Form2');
+    await active('rhunel::Form2');
     await pressButton();
-    await windowOf(page, 'rhunel::Form3');
+    await active('rhunel::Form3');
     await pressButton();
-    const main = await windowOf(page, 'rhunel::Form1');
+    const main = await active('rhunel::Form1');
     await page.keyboard.press('F5');
     const ran = await waitFor('a batch started by F5', async () => {
       const state = await windowsOf(page);
