@@ -146,11 +146,14 @@ save_csv() { # x y (a point over the window) path-as-typed file
 drive() { # program folder out csv-path-as-typed command...
     local p=$1 folder=$2 out=$3 typed=$4
     shift 4
-    (cd "$folder" && exec "$@" >/dev/null 2>&1) &
+    # What the program says goes to OUT.log, shown when it never reaches its main window.
+    (cd "$folder" && exec "$@" >"$out.log" 2>&1) &
     local pid=$!
     local at x y box name
     if ! at=$(walk_to_main "$p"); then
         fail "$p: no main window (${main[$p]}) after its title window"
+        kill -0 $pid 2>/dev/null || echo "$p had ended"
+        sed "s/^/  $p: /" "$out.log"
         kill $pid 2>/dev/null || true
         return
     fi
