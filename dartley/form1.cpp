@@ -81,12 +81,21 @@ Form1::Form1()
     menu_ = new ContextMenu(this);
     menu_->addRunBatch(Command1, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
                        [this](int count) { runBatches(count); });
-    menu_->addExports({this, QStringLiteral("dartley"), [this] { return module_->resultsCsv(); }});
+    // Dartley's Reset starts the run again from the seed chosen here.
+    menu_->addSeeds(
+        pacer_, [this] { return module_->Random.seed(); },
+        [this](int seed) {
+            module_->Random.setSeed(seed);
+            Command3_Click();
+        });
+    const auto results = [this] { return withSeed(module_->resultsCsv(), module_->Random.seed()); };
+    menu_->addExports({this, QStringLiteral("dartley"), results});
     stats_ = new StatisticsWindow(
         this, [] { return tr("π: 統計"); }, [this] { updateStatistics(); });
-    menu_->addStatistics(*stats_, {stats_, QStringLiteral("dartley-statistics"),
-                                   [this] { return module_->resultsCsv(); }});
+    menu_->addStatistics(*stats_, {stats_, QStringLiteral("dartley-statistics"), results});
     menu_->addLanguages();
+    menu_->addZoom();
+    menu_->addHelp(false);
 }
 
 void Form1::updateStatistics()
@@ -107,6 +116,7 @@ void Form1::updateStatistics()
     } else {
         lines.push_back({tr("点の数"), QStringLiteral("0"), QString()});
     }
+    lines.push_back({tr("乱数の種"), QString::number(m.Random.seed()), QString()});
     // The funnel from the true value: p = π/4 in 4 √(p(1 − p)/n).
     constexpr double p = std::numbers::pi / 4;
     stats_->setContent(lines, {batches, std::numbers::pi, [](double n) { return piSigma(p, n); },

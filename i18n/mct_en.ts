@@ -4,6 +4,30 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>（図の上で開いたメニュー）</source>
+        <translation> (in the menu opened on a plot)</translation>
+    </message>
+    <message>
+        <source>Web 版（WebAssembly）</source>
+        <translation>Web edition (WebAssembly)</translation>
+    </message>
+    <message>
+        <source>Windows 版</source>
+        <translation>Windows edition</translation>
+    </message>
+    <message>
+        <source>Linux 版</source>
+        <translation>Linux edition</translation>
+    </message>
+    <message>
+        <source>モンテカルロ法を学ぶための教材です。MIT ライセンスで配布しています。Qt は LGPL v3、同梱のフォントはそれぞれのライセンスによります。</source>
+        <translation>A program for learning the Monte Carlo method, distributed under the MIT licence. Qt is under the LGPL v3; the fonts that come with it under their own licences.</translation>
+    </message>
+    <message>
+        <source>減弱係数と形状因子のデータは、X 線相互作用ライブラリ（Debian の libxrl）から作った表です。</source>
+        <translation>The attenuation coefficients and form factors are tables made from an X-ray interaction library (Debian&apos;s libxrl).</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: the picture could not be encoded</source>
         <translation>%1 cannot be written: the picture could not be encoded</translation>
     </message>
@@ -62,6 +86,10 @@
 <context>
     <name>common::BatchWindow</name>
     <message>
+        <source>一時停止中 — P で再開, N で 1 個ずつ</source>
+        <translation>Paused — P resumes, N steps one photon</translation>
+    </message>
+    <message>
         <source>Continue</source>
         <translation>Continue</translation>
     </message>
@@ -72,6 +100,82 @@
 </context>
 <context>
     <name>common::ContextMenu</name>
+    <message>
+        <source>乱数の種: %1(&amp;N)</source>
+        <translation>Ra&amp;ndom seed: %1</translation>
+    </message>
+    <message>
+        <source>新しい種(&amp;N)</source>
+        <translation>&amp;New seed</translation>
+    </message>
+    <message>
+        <source>種を入力…(&amp;E)</source>
+        <translation>&amp;Enter a seed…</translation>
+    </message>
+    <message>
+        <source>乱数の種（%1〜%2）: 同じ種で同じ結果がもう一度出ます</source>
+        <translation>Random seed (%1 to %2): the same seed gives the same results again</translation>
+    </message>
+    <message>
+        <source>最初の種 %1 に戻す(&amp;D)</source>
+        <translation>Back to the &amp;default seed %1</translation>
+    </message>
+    <message>
+        <source>表示倍率(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>拡大(&amp;I)</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>100 %(&amp;1)</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>キーとメニューの一覧(&amp;Y)</source>
+        <translation>&amp;Keys and menu</translation>
+    </message>
+    <message>
+        <source>このプログラムについて…(&amp;V)</source>
+        <translation>About (&amp;version, licence, data)…</translation>
+    </message>
+    <message>
+        <source>右クリック, Shift+F10, メニューキー</source>
+        <translation>Right-click, Shift+F10, Menu key</translation>
+    </message>
+    <message>
+        <source>メニューを開く（タッチ: 図を長押し）</source>
+        <translation>Open the menu (touch: hold a plot)</translation>
+    </message>
+    <message>
+        <source>Ctrl+ホイール</source>
+        <translation>Ctrl+wheel</translation>
+    </message>
+    <message>
+        <source>拡大・縮小</source>
+        <translation>Zoom in and out</translation>
+    </message>
+    <message>
+        <source>次・前のボタンや欄へ</source>
+        <translation>To the next or previous button or box</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Space, Return</translation>
+    </message>
+    <message>
+        <source>フォーカスのあるボタンを押す</source>
+        <translation>Press the button that has the focus</translation>
+    </message>
+    <message>
+        <source>この一覧を閉じる</source>
+        <translation>Close this list</translation>
+    </message>
     <message>
         <source>次のバッチを実行(&amp;G)</source>
         <translation>&amp;Go: run the next batch</translation>
@@ -154,6 +258,21 @@
     <message>
         <source>%1。%2</source>
         <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>common::HelpWindow</name>
+    <message>
+        <source>キーとメニュー</source>
+        <translation>Keys and menu</translation>
+    </message>
+    <message>
+        <source>このプログラムについて</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>%1: キーとメニュー</source>
+        <translation>%1: keys and menu</translation>
     </message>
 </context>
 <context>
@@ -299,6 +418,13 @@
     </message>
 </context>
 <context>
+    <name>common::PlotHints</name>
+    <message>
+        <source>右クリック: メニュー · F1: キー一覧</source>
+        <translation>Right-click: menu · F1: keys</translation>
+    </message>
+</context>
+<context>
     <name>common::StatisticsWindow</name>
     <message>
         <source>標本数（対数目盛）</source>
@@ -319,6 +445,10 @@
 </context>
 <context>
     <name>dartley::Form1</name>
+    <message>
+        <source>乱数の種</source>
+        <translation>Random seed</translation>
+    </message>
     <message>
         <source>  π = 3.141592653589793238462643383279502884197169399</source>
         <translation>  π = 3.141592653589793238462643383279502884197169399</translation>
@@ -504,6 +634,10 @@
 <context>
     <name>rhunel::Form1</name>
     <message>
+        <source>乱数の種</source>
+        <translation>Random seed</translation>
+    </message>
+    <message>
         <source>Coherent Scattering</source>
         <translation>Coherent Scattering</translation>
     </message>
@@ -623,6 +757,34 @@
         <source>%1 個の光子：最も多いのは %2°〜%3°、平均 %4°</source>
         <translation>%1 photons: most between %2° and %3°, mean %4°</translation>
     </message>
+    <message>
+        <source>同じ目盛りで比較（1° あたりの光子数）(&amp;F)</source>
+        <translation>&amp;Fair comparison: photons per degree on one scale</translation>
+    </message>
+    <message>
+        <source>図の目盛り</source>
+        <translation>Plot scale</translation>
+    </message>
+    <message>
+        <source>1° あたりの光子数（同じ目盛り）</source>
+        <translation>Photons per degree (one scale)</translation>
+    </message>
+    <message>
+        <source>赤（ヒストグラム）と青（期待される光子数）の高さをそのまま比べられる</source>
+        <translation>The heights of the red (histogram) and the blue (expected photons) compare directly</translation>
+    </message>
+    <message>
+        <source>最大値をそろえた表示</source>
+        <translation>Each scaled to its own maximum</translation>
+    </message>
+    <message>
+        <source>ヒストグラムの最大が枠の上端、理論曲線の最大がその 0.9 の高さ：高さどうしは比べられない（Ctrl+F で同じ目盛り）</source>
+        <translation>The histogram&apos;s peak at the top of the frame, the theory&apos;s at 0.9 of it: the heights do not compare (Ctrl+F: one scale)</translation>
+    </message>
+    <message>
+        <source>。ヒストグラムと期待される光子数を 1° あたりの光子数の同じ目盛りで表示</source>
+        <translation>. The histogram and the expected photons on one scale, photons per degree</translation>
+    </message>
 </context>
 <context>
     <name>rhunel::Form2</name>
@@ -735,6 +897,33 @@
     </message>
 </context>
 <context>
+    <name>rhunel::Module2</name>
+    <message>
+        <source>…（試行 %1〜%2 も棄却）</source>
+        <translation>… (tries %1 to %2 rejected too)</translation>
+    </message>
+    <message>
+        <source>試行 %1: x² = %2 Å⁻², sin(θ/2) = xλ = %3 &gt; 1 → この角度はない、棄却</source>
+        <translation>try %1: x² = %2 Å⁻², sin(θ/2) = xλ = %3 &gt; 1 → no such angle, rejected</translation>
+    </message>
+    <message>
+        <source>試行 %1: x² = %2 Å⁻², cos θ = %3; r = %4, 2r = %5 %6 1 + cos²θ = %7 → %8</source>
+        <translation>try %1: x² = %2 Å⁻², cos θ = %3; r = %4, 2r = %5 %6 1 + cos²θ = %7 → %8</translation>
+    </message>
+    <message>
+        <source>受理</source>
+        <translation>accepted</translation>
+    </message>
+    <message>
+        <source>棄却</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>θ = %1°（棄却 %2 回）</source>
+        <translation>θ = %1° (%2 rejected)</translation>
+    </message>
+</context>
+<context>
     <name>stelmo::EnergyEntry</name>
     <message>
         <source>Input Photon energy</source>
@@ -755,6 +944,10 @@ Enter the photon energy in keV from %4 to 999.</translation>
 </context>
 <context>
     <name>stelmo::Form1</name>
+    <message>
+        <source>乱数の種</source>
+        <translation>Random seed</translation>
+    </message>
     <message>
         <source>Free Path Length</source>
         <translation>Free Path Length</translation>
@@ -1036,6 +1229,25 @@ Enter the photon energy in keV from %4 to 999.</translation>
     <message>
         <source>操作方法の説明つきのメインウィンドウ</source>
         <translation>The main window with notes on how to use it</translation>
+    </message>
+</context>
+<context>
+    <name>stelmo::Module1</name>
+    <message>
+        <source>r = %1（0 と 1 の間の一様乱数）</source>
+        <translation>r = %1 (a uniform random number between 0 and 1)</translation>
+    </message>
+    <message>
+        <source>x = −ln r / μ = −ln %1 / %2 cm⁻¹ = %3 cm</source>
+        <translation>x = −ln r / μ = −ln %1 / %2 cm⁻¹ = %3 cm</translation>
+    </message>
+    <message>
+        <source>%1 cm より先: 光子は被射体を抜ける</source>
+        <translation>beyond %1 cm: the photon leaves the slab</translation>
+    </message>
+    <message>
+        <source>深さ %1 cm で次の相互作用</source>
+        <translation>next interaction at a depth of %1 cm</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "common/gui/picturebox.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -97,7 +98,23 @@ Form1::Form1(common::MaterialLoader loader)
            .startEnergy = QStringLiteral("20"),
            .exportStem = QStringLiteral("rhunel"),
            .statisticsTitle = [] { return tr("Coherent Scattering: 統計"); },
-           .bandsText = [] { return tr("角度分布に ±2σ の帯(&B)"); }});
+           .bandsText = [] { return tr("角度分布に ±2σ の帯(&B)"); },
+           .viewEntries =
+               [this](ContextMenu &menu) {
+                   menu.addToggle([] { return tr("同じ目盛りで比較（1° あたりの光子数）(&F)"); },
+                                  {QKeySequence(Qt::CTRL | Qt::Key_F)},
+                                  [this](bool on) { showSameScale(on); });
+               }});
+}
+
+void Form1::showSameScale(bool on)
+{
+    module_->SameScale = on;
+    // Redrawn at once from the finished batches; during a batch at its end.
+    if (module_->photonCount() > 0 && !pacer().running())
+        module_->redrawResults();
+    statistics().refreshIfShown();
+    describePlots();
 }
 
 void Form1::updateStatistics()
@@ -106,6 +123,7 @@ void Form1::updateStatistics()
     std::vector<StatLine> lines;
     lines.push_back({tr("材質"), displayName(*m.Material), QString()});
     lines.push_back({tr("光子数"), QString::number(m.Results.PhotonCount), QString()});
+    lines.push_back({tr("乱数の種"), QString::number(m.Random.seed()), QString()});
     MeanAngle mean;
     if (m.Results.PhotonCount > 0) {
         const Expected expected =
@@ -126,6 +144,16 @@ void Form1::updateStatistics()
                          readingOf((mean.mean - mean.theory) / mean.standardError,
                                    tr("理論値 %1°").arg(QString::number(mean.theory, 'f', 2)))});
     }
+    // Which scale the angular plot shows: the described one invites reading the red
+    // above the blue as a disagreement.
+    if (m.SameScale)
+        lines.push_back(
+            {tr("図の目盛り"), tr("1° あたりの光子数（同じ目盛り）"),
+             tr("赤（ヒストグラム）と青（期待される光子数）の高さをそのまま比べられる")});
+    else
+        lines.push_back({tr("図の目盛り"), tr("最大値をそろえた表示"),
+                         tr("ヒストグラムの最大が枠の上端、理論曲線の最大がその 0.9 の高さ："
+                            "高さどうしは比べられない（Ctrl+F で同じ目盛り）")});
     const double spread = mean.theorySpread;
     statistics().setContent(lines, {m.Results.MeanHistory, mean.theory,
                                     [spread](double n) { return spread / std::sqrt(n); },
@@ -149,13 +177,15 @@ void Form1::describePlots()
     const auto peak =
         std::max_element(m.Results.AngleHistogram.begin() + 1, m.Results.AngleHistogram.end());
     const int k = static_cast<int>(peak - m.Results.AngleHistogram.begin());
-    controls_.describe(
-        Picture2,
+    QString text =
         tr("%1 個の光子：最も多いのは %2°〜%3°、平均 %4°")
             .arg(m.Results.PhotonCount)
             .arg(k - 1)
             .arg(k)
-            .arg(QString::number(m.Results.AngleSum / double(m.Results.PhotonCount), 'f', 1)));
+            .arg(QString::number(m.Results.AngleSum / double(m.Results.PhotonCount), 'f', 1));
+    if (m.SameScale)
+        text += tr("。ヒストグラムと期待される光子数を 1° あたりの光子数の同じ目盛りで表示");
+    controls_.describe(Picture2, text);
 }
 
 bool Form1::takeEnergy()

@@ -24,6 +24,8 @@ protected:
     void describePlots() override;
 
 private:
+    // Ctrl+F: the angular plot on one scale, or as described.
+    void showSameScale(bool on);
     std::unique_ptr<Module2> module_;
 };
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <span>
 
 namespace rhunel {
 
@@ -18,15 +19,21 @@ using namespace plot;
 using namespace common::palette;
 
 namespace {
-// Angular plot frame in Picture2 units: 0..180 degrees over x 200..920, zero at y 650.
-constexpr double FrameLeft = 200, FrameRight = 920, FrameTop = 50, FrameBottom = 650;
-constexpr double FrameHeight = FrameBottom - FrameTop;
 constexpr double ReferenceTop = 0.9; // the curve's maximum sits on the top grid line
 
 struct PlacedText {
     const char *text;
     QPointF at;
 };
+
+// A scale's value printed left of the frame at a height, ending short of it (digits of
+// the plot's font are about 18 units wide).
+void printScaleValue(common::PictureBox &p, double photonsPerDegree, double y)
+{
+    const QString text = QString::number(photonsPerDegree, 'g', 6);
+    p.setCurrentPosition({FrameLeft - 8 - 18.0 * double(text.size()), y - 26});
+    p.print(text);
+}
 } // namespace
 
 void Module2::Initialize(const common::MaterialTable &table)
@@ -113,31 +120,37 @@ void Module2::DrawAngularPlot()
         p.line({double(x), FrameBottom}, {double(x), FrameTop}, Black);
     for (int y = 110; y <= 590; y += 60)
         p.line({FrameLeft, double(y)}, {FrameRight, double(y)}, Black);
-    static constexpr PlacedText labels[] = {
-        {"0", {195, 655}},       {"90", {550, 655}},
-        {"180", {900, 655}},     {"Scattering angle", {625, 650}},
-        {"Relative", {30, 200}}, {"Probability", {30, 240}},
+    static constexpr PlacedText angleLabels[] = {
+        {"0", {195, 655}},
+        {"90", {550, 655}},
+        {"180", {900, 655}},
+        {"Scattering angle", {625, 650}},
     };
-    for (const PlacedText &t : labels) {
-        p.setCurrentPosition(t.at);
-        p.print(QString::fromLatin1(t.text));
+    static constexpr PlacedText relative[] = {{"Relative", {30, 200}}, {"Probability", {30, 240}}};
+    static constexpr PlacedText perDegree[] = {{"Photons", {30, 200}}, {"per degree", {30, 240}}};
+    auto print = [&p](std::span<const PlacedText> texts) {
+        for (const PlacedText &t : texts) {
+            p.setCurrentPosition(t.at);
+            p.print(QString::fromLatin1(t.text));
+        }
+    };
+    print(angleLabels);
+    print(SameScale ? perDegree : relative);
+
+    const Histogram &h = Results.AngleHistogram;
+    const bool expecting = ShowBands || SameScale;
+    const Expected expected = expecting ? expectedHistogram() : Expected{};
+    const CountScale scale = SameScale ? commonScale(h, expected) : largestBinScale(h);
+    if (SameScale && scale.top > 0) {
+        printScaleValue(p, scale.top, FrameTop);
+        printScaleValue(p, scale.top / 2, (FrameTop + FrameBottom) / 2);
     }
 
-    std::int64_t M = 0;
-    for (int i = 1; i <= AngleBins; ++i)
-        if (Results.AngleHistogram[i] > M)
-            M = Results.AngleHistogram[i];
-
-    if (ShowBands && M > 0) {
-        // Poisson ±2σ about each bin's expected count, on the histogram's own scale.
-        const std::int64_t n = std::accumulate(Results.AngleHistogram.begin() + 1,
-                                               Results.AngleHistogram.end(), std::int64_t{0});
-        const Expected e = expectedCounts(MomentumTransfer, FormFactor, PhotonEnergy, n);
+    if (ShowBands && scale.top > 0) {
+        // Poisson ±2σ about each bin's expected count, on the histogram's scale.
         for (int side : {-1, 1}) {
             for (int i = 1; i <= AngleBins; ++i) {
-                const double count = std::max(0.0, e[i] + side * 2 * std::sqrt(e[i]));
-                const QPointF at{4.0 * i + 198,
-                                 std::max(FrameTop, FrameBottom - count * FrameHeight / double(M))};
+                const QPointF at{binX(i), scale.y(bandEdge(expected[i], side))};
                 if (i == 1)
                     p.setCurrentPosition(at);
                 else
@@ -147,17 +160,29 @@ void Module2::DrawAngularPlot()
     }
     p.setDrawWidth(2);
     p.point({FrameLeft, FrameBottom}, LightBlue);
-    for (int i = 1; i <= AngleBins; ++i)
-        p.lineTo({4.0 * i + 198, FrameBottom - ReferenceTop * (ReferenceCurve[i] * FrameHeight)},
-                 LightBlue);
-    p.point({FrameLeft, FrameBottom}, LightRed);
     for (int i = 1; i <= AngleBins; ++i) {
-        // An empty histogram (Clear between the last photon and the plot) lies flat.
-        const double height =
-            M > 0 ? (double(Results.AngleHistogram[i]) * FrameHeight) / double(M) : 0.0;
-        p.lineTo({4.0 * i + 198, FrameBottom - height}, LightRed);
+        const double y = SameScale ? scale.y(expected[i])
+                                   : FrameBottom - ReferenceTop * (ReferenceCurve[i] * FrameHeight);
+        p.lineTo({binX(i), y}, LightBlue);
     }
+    // An empty histogram (Clear between the last photon and the plot) lies flat.
+    p.point({FrameLeft, FrameBottom}, LightRed);
+    for (int i = 1; i <= AngleBins; ++i)
+        p.lineTo({binX(i), scale.y(double(h[i]))}, LightRed);
     p.setDrawWidth(1);
+}
+
+Expected Module2::expectedHistogram() const
+{
+    const Histogram &h = Results.AngleHistogram;
+    const std::int64_t n = std::accumulate(h.begin() + 1, h.end(), std::int64_t{0});
+    return expectedCounts(MomentumTransfer, FormFactor, PhotonEnergy, n);
+}
+
+plot::CountScale Module2::histogramScale() const
+{
+    const Histogram &h = Results.AngleHistogram;
+    return SameScale ? plot::commonScale(h, expectedHistogram()) : plot::largestBinScale(h);
 }
 
 void Module2::ComputeReferenceCurve()
@@ -173,11 +198,13 @@ common::Batch Module2::RunBatch()
         batch_ = {Results.AngleHistogram, Results.AngleSum, Results.AngleSquareSum};
     };
     batch.photon = [this](int) {
-        const ScatteredPhoton photon = sampleScattering(Random, MomentumTransfer, CumulativeWeight,
-                                                        CumulativeTotal, PhotonEnergy, Pi);
+        const ScatteredPhoton photon =
+            sampleScattering(Random, MomentumTransfer, CumulativeWeight, CumulativeTotal,
+                             PhotonEnergy, Pi, &lastTrace_);
         ++batch_.AngleHistogram[photon.bin];
         const double degrees =
             std::atan2(photon.sinTheta, photon.cosTheta) * 180 / std::numbers::pi;
+        lastDegrees_ = degrees;
         batch_.AngleSum += degrees;
         batch_.AngleSquareSum += degrees * degrees;
         DrawTrack(photon.cosTheta, photon.sinTheta);
@@ -193,6 +220,38 @@ common::Batch Module2::RunBatch()
         controls_.Text2->setText(QString::number(Results.PhotonCount));
     };
     return batch;
+}
+
+QStringList Module2::lastPhotonSteps() const
+{
+    QStringList lines;
+    const auto number = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+    // A photon rarely needs more than a few tries; a long run is cut in the middle.
+    constexpr int Shown = 6;
+    const int tries = int(lastTrace_.size());
+    for (int i = 0; i < tries; ++i) {
+        if (tries > Shown && i == Shown - 2) {
+            lines << tr("…（試行 %1〜%2 も棄却）").arg(i + 1).arg(tries - 1);
+            i = tries - 2;
+            continue;
+        }
+        const SampleAttempt &a = lastTrace_[std::size_t(i)];
+        if (!a.possible) {
+            lines << tr("試行 %1: x² = %2 Å⁻², sin(θ/2) = xλ = %3 > 1 → この角度はない、棄却")
+                         .arg(i + 1)
+                         .arg(number(a.x * a.x, 4), number(a.sinHalf, 3));
+            continue;
+        }
+        const double thomson = 1 + a.cosTheta * a.cosTheta;
+        lines << tr("試行 %1: x² = %2 Å⁻², cos θ = %3; r = %4, 2r = %5 %6 1 + cos²θ = %7 → %8")
+                     .arg(i + 1)
+                     .arg(number(a.x * a.x, 4), number(a.cosTheta, 3), number(a.r, 4),
+                          number(2 * a.r, 3),
+                          a.accepted ? QStringLiteral("≤") : QStringLiteral(">"),
+                          number(thomson, 3), a.accepted ? tr("受理") : tr("棄却"));
+    }
+    lines << tr("θ = %1°（棄却 %2 回）").arg(number(lastDegrees_, 1)).arg(std::max(0, tries - 1));
+    return lines;
 }
 
 } // namespace rhunel

@@ -5,8 +5,10 @@
 #include "common/core/randomgenerator.h"
 #include "common/gui/photonmodule.h"
 #include "rhunel/physics.h"
+#include "rhunel/plot.h"
 #include "rhunel/statistics.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 
@@ -53,6 +55,8 @@ struct Module2Results {
 // angles, animates the tracks, accumulates the histogram and compares it with the
 // distribution the form factor predicts.
 class Module2 : public common::PhotonModule {
+    Q_DECLARE_TR_FUNCTIONS(rhunel::Module2)
+
 public:
     explicit Module2(const Module2Controls &controls) : controls_(controls) {}
 
@@ -78,6 +82,19 @@ public:
                                    Results.AngleSquareSum});
     }
     std::int64_t photonCount() const override { return Results.PhotonCount; }
+    common::RandomGenerator &generator() override { return Random; }
+    // Every try of the last photon: its x², the acceptance test, and the angle taken.
+    QStringList lastPhotonSteps() const override;
+    // The expected count of each bin for the photons in the histogram.
+    Expected expectedHistogram() const;
+    // The scale the histogram is drawn in now: its largest bin at the top, or in the
+    // same-scale view the scale it shares with the expected counts.
+    plot::CountScale histogramScale() const;
+
+    // The same-scale view (Ctrl+F): the histogram and the expected counts in photons per
+    // degree on one scale, instead of each scaled to its own maximum as described.
+    // Off at start-up, kept for the session.
+    bool SameScale = false;
 
     double Pi = 0;
     double PhotonEnergy = 0; // keV
@@ -100,6 +117,8 @@ private:
         double AngleSum = 0;
         double AngleSquareSum = 0;
     } batch_;
+    SampleTrace lastTrace_; // the last photon's tries
+    double lastDegrees_ = 0;
 };
 
 } // namespace rhunel

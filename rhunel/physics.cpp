@@ -55,14 +55,14 @@ int angleBin(double cosTheta, double sinTheta, double pi)
 
 ScatteredPhoton sampleScattering(common::RandomGenerator &random, const Column &MomentumTransfer,
                                  const Column &CumulativeWeight, double CumulativeTotal,
-                                 double energyKeV, double pi)
+                                 double energyKeV, double pi, SampleTrace *trace)
 {
     return sampleScatteringWith(
         [&random] {
             random.RandomValues[1] = random.RandomNext(random.ShortLagIndex, random.LongLagIndex);
             return random.RandomValues[1];
         },
-        MomentumTransfer, CumulativeWeight, CumulativeTotal, energyKeV, pi);
+        MomentumTransfer, CumulativeWeight, CumulativeTotal, energyKeV, pi, trace);
 }
 
 double momentumTransfer(double theta, double energyKeV)

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace rhunel {
 
@@ -59,18 +60,33 @@ struct ScatteredPhoton {
     int draws = 0; // random numbers spent, rejected attempts included
 };
 
+// One try of the sampler, for a class walked through a single photon: the momentum
+// transfer drawn (x, in 1/angstrom), sin(theta/2) = x lambda, and unless that exceeds
+// 1 the cosine, the acceptance draw r and whether 2r <= 1 + cos^2 theta took it.
+struct SampleAttempt {
+    double x = 0;
+    double sinHalf = 0;
+    double cosTheta = 0;
+    double r = 0;
+    bool possible = false; // sin(theta/2) <= 1
+    bool accepted = false;
+};
+using SampleTrace = std::vector<SampleAttempt>;
+
 // One accepted photon: repeats until both rejections pass. The energy must be
 // usable (see usableEnergies), or no attempt is ever accepted. draw() returns the
-// next uniform number in [0, 1).
+// next uniform number in [0, 1). A trace, when given, gets every try.
 template <class Draw>
 ScatteredPhoton sampleScatteringWith(Draw &&draw, const Column &MomentumTransfer,
                                      const Column &CumulativeWeight, double CumulativeTotal,
-                                     double energyKeV, double pi = ModulePi);
+                                     double energyKeV, double pi = ModulePi,
+                                     SampleTrace *trace = nullptr);
 
 // The same with the program's generator, each draw into RandomValues(1).
 ScatteredPhoton sampleScattering(common::RandomGenerator &random, const Column &MomentumTransfer,
                                  const Column &CumulativeWeight, double CumulativeTotal,
-                                 double energyKeV, double pi = ModulePi);
+                                 double energyKeV, double pi = ModulePi,
+                                 SampleTrace *trace = nullptr);
 
 // The momentum transfer (1/angstrom) of a scattering angle theta (radians):
 // x = sin(theta/2) / lambda, lambda = Hc / E the photon's wavelength in angstrom.
@@ -134,9 +150,11 @@ EnergyEntry readEnergyEntry(const QString &text, const Column &MomentumTransfer)
 template <class Draw>
 ScatteredPhoton sampleScatteringWith(Draw &&draw, const Column &MomentumTransfer,
                                      const Column &CumulativeWeight, double CumulativeTotal,
-                                     double energyKeV, double pi)
+                                     double energyKeV, double pi, SampleTrace *trace)
 {
     ScatteredPhoton photon;
+    if (trace)
+        trace->clear();
     for (;;) {
         // x from the cumulative weights: the distribution of F(x)^2 d(x^2).
         const double u = draw() * CumulativeTotal;
@@ -144,13 +162,19 @@ ScatteredPhoton sampleScatteringWith(Draw &&draw, const Column &MomentumTransfer
         const double x = momentumTransferAt(MomentumTransfer, CumulativeWeight, u);
         // sin(theta/2) = x lambda: larger momentum transfers cannot occur at this energy.
         const double s = (x * Hc) / energyKeV;
-        if (s > 1)
+        if (s > 1) {
+            if (trace)
+                trace->push_back({x, s, 0, 0, false, false});
             continue;
+        }
         double c = 1 - (2 * s) * s;
         // The Thomson factor (1 + cos^2 theta)/2 by rejection, with a fresh x.
         const double r = draw();
         ++photon.draws;
-        if (2 * r > 1 + c * c)
+        const bool accepted = 2 * r <= 1 + c * c;
+        if (trace)
+            trace->push_back({x, s, c, r, true, accepted});
+        if (!accepted)
             continue;
         c = c < 1.0 ? c : 1.0;
         photon.cosTheta = c;

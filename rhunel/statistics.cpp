@@ -40,6 +40,11 @@ Expected expectedCounts(const Column &MomentumTransfer, const Column &FormFactor
     return e;
 }
 
+double bandEdge(double expected, int side)
+{
+    return std::max(0.0, expected + side * 2 * std::sqrt(expected));
+}
+
 ChiSquare chiSquare(const Histogram &histogram, const Expected &expected)
 {
     struct Group {

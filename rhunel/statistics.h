@@ -21,6 +21,11 @@ using Expected = std::array<double, 181>; // bins 1..180; element 0 idle
 Expected expectedCounts(const Column &MomentumTransfer, const Column &FormFactor, double energyKeV,
                         std::int64_t photons);
 
+// An edge of the ±2σ band about a bin's expected count e, the count being Poisson
+// (σ = √e): side −1 the lower edge (never below 0), +1 the upper. A bin of a correct
+// histogram falls inside about 95 % of the time.
+double bandEdge(double expected, int side);
+
 // Pearson's χ² of the histogram against the expected counts, bins merged from bin 1
 // upwards into groups whose expected count is at least 5 (a last group under 5 joins
 // the one before, the usual rule for the χ² approximation); ndf = groups − 1 (the total

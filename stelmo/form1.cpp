@@ -136,7 +136,8 @@ Form1::Form1(common::MaterialLoader loader)
            .startEnergy = QStringLiteral("100"),
            .exportStem = QStringLiteral("stelmo"),
            .statisticsTitle = [] { return tr("Free Path Length: 統計"); },
-           .bandsText = [] { return tr("透過率に ±2σ の帯(&B)"); }});
+           .bandsText = [] { return tr("透過率に ±2σ の帯(&B)"); },
+           .viewEntries = {}});
 }
 
 void Form1::updateStatistics()
@@ -149,6 +150,7 @@ void Form1::updateStatistics()
     std::vector<StatLine> lines;
     lines.push_back({tr("材質"), displayName(*m.Material), QString()});
     lines.push_back({tr("光子数"), QString::number(m.Results.PhotonCount), QString()});
+    lines.push_back({tr("乱数の種"), QString::number(m.Random.seed()), QString()});
     if (m.Results.PhotonCount > 0) {
         lines.push_back(
             {tr("平均自由行程 1/μ"), formatFixed3(1 / mu) + QStringLiteral(" cm"), QString()});

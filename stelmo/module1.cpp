@@ -85,7 +85,9 @@ common::Batch Module1::RunBatch()
         controls_.Text5->setText(common::formatFixed3(1.0 / batch_.mu));
     };
     batch.photon = [this](int n) {
-        const double x = freePath(nonZeroDraw(Random), batch_.mu);
+        const double r = nonZeroDraw(Random);
+        const double x = freePath(r, batch_.mu);
+        last_ = {r, x, batch_.mu};
         batch_.PathSum += x;
         batch_.PathSquareSum += x * x;
         const double row = n - 1;
@@ -106,6 +108,18 @@ common::Batch Module1::RunBatch()
         controls_.Text4->setText(common::formatFixed3(mean));
     };
     return batch;
+}
+
+QStringList Module1::lastPhotonSteps() const
+{
+    const double depth = BinCount / BinsPerCm;
+    return {tr("r = %1（0 と 1 の間の一様乱数）").arg(QString::number(last_.r, 'f', 5)),
+            tr("x = −ln r / μ = −ln %1 / %2 cm⁻¹ = %3 cm")
+                .arg(QString::number(last_.r, 'f', 5), QString::number(last_.mu, 'g', 3),
+                     QString::number(last_.x, 'f', 2)),
+            last_.x > depth
+                ? tr("%1 cm より先: 光子は被射体を抜ける").arg(depth)
+                : tr("深さ %1 cm で次の相互作用").arg(QString::number(last_.x, 'f', 2))};
 }
 
 void Module1::DrawTrackFrame()

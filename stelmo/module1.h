@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QPointF>
 
 class QLineEdit;
@@ -56,6 +57,8 @@ struct Module1Results {
 // exponential law, drawn as a track and counted into depth bins, which are then
 // compared with exp(-μx) on a logarithmic scale.
 class Module1 : public common::PhotonModule {
+    Q_DECLARE_TR_FUNCTIONS(stelmo::Module1)
+
 public:
     explicit Module1(const Module1Controls &controls) : controls_(controls) {}
 
@@ -76,6 +79,9 @@ public:
     common::MaterialTable table() const;
     common::CsvTable resultsCsv() const override;
     std::int64_t photonCount() const override { return Results.PhotonCount; }
+    common::RandomGenerator &generator() override { return Random; }
+    // r and x = −ln r / μ of the last photon.
+    QStringList lastPhotonSteps() const override;
 
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Tenth};
     double PhotonEnergy = 0.0; // keV
@@ -94,6 +100,12 @@ private:
         double PathSquareSum = 0.0;
         DepthBins TransmittedCount{};
     } batch_;
+    // The last photon's draw and free path, in cm.
+    struct LastPhoton {
+        double r = 0.0;
+        double x = 0.0;
+        double mu = 0.0;
+    } last_;
 };
 
 } // namespace stelmo

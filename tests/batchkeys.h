@@ -10,6 +10,7 @@
 #include "common/gui/exports.h"
 #include "common/gui/pacer.h"
 #include "common/gui/picturebox.h"
+#include "common/gui/plotnote.h"
 #include "common/gui/statswindow.h"
 #include "tests/testutil.h"
 
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -148,16 +151,30 @@ template <class Form> int pauseStepResume(Form &form, const PauseKeys &keys)
     std::vector<int> whilePaused, afterStep;
     QWidget *focusDuring = nullptr;
     bool pausedAtEnd = false;
+    // The banner over the tracks: its lines while paused and after the step; a window
+    // export with it shown and with it hidden.
+    QStringList bannerPaused, bannerStepped;
+    QImage exportShown, exportHidden;
+    const common::PlotNote *banner = form.pauseBanner();
     Script script([&](int turn) {
         if (turn == 1) {
             focusDuring = QApplication::focusWidget();
             press(&form, keys.pause);
         } else if (turn <= held) {
             whilePaused.push_back(form.pacer().photonsDone());
+            if (turn == held && banner->isVisible())
+                bannerPaused = banner->lines();
         } else if (turn == held + 1) {
             press(&form, Qt::Key_N);
         } else if (turn <= 2 * held) {
             afterStep.push_back(form.pacer().photonsDone());
+            if (turn == 2 * held && banner->isVisible()) {
+                bannerStepped = banner->lines();
+                exportShown = common::windowImage(form, 1);
+                form.pauseBanner()->hide();
+                exportHidden = common::windowImage(form, 1);
+                form.pauseBanner()->show();
+            }
         } else {
             pausedAtEnd = form.pacer().paused();
             press(&form, keys.resume);
@@ -179,6 +196,14 @@ template <class Form> int pauseStepResume(Form &form, const PauseKeys &keys)
     EXPECT_FALSE(form.pacer().running());
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form.Command1));
     EXPECT_FALSE(testutil::quitRequested());
+    // Paused: the banner says so and how to go on; a step adds what the photon drew;
+    // it never reaches an export, and resuming takes it away.
+    EXPECT_EQ(bannerPaused, QStringList{QStringLiteral("一時停止中 — P で再開, N で 1 個ずつ")});
+    EXPECT_GE(bannerStepped.size(), 2);
+    EXPECT_EQ(bannerStepped.value(0), bannerPaused.value(0));
+    EXPECT_FALSE(exportShown.isNull());
+    EXPECT_TRUE(exportShown == exportHidden) << "the banner reached a window export";
+    EXPECT_FALSE(banner->isVisible());
     return first;
 }
 
@@ -287,13 +312,19 @@ inline void expectMnemonics(QMenu *menu)
     }
 }
 
-template <class Form> void contextMenuEntries(Form &form, const QString &bandEntry)
+// A menu entry's text and the shortcut the menu shows.
+struct MenuEntry {
+    QString text;
+    QKeySequence key;
+};
+
+// The program's own entries for how its results are drawn follow the band's.
+template <class Form>
+void contextMenuEntries(Form &form, const QString &bandEntry,
+                        const std::vector<MenuEntry> &viewEntries = {})
 {
     QMenu *menu = form.contextMenu().menu();
-    struct Entry {
-        QString text;
-        QKeySequence key;
-    };
+    using Entry = MenuEntry;
     std::vector<Entry> entries;
     for (QAction *a : menu->actions()) {
         if (a->isSeparator())
@@ -304,7 +335,7 @@ template <class Form> void contextMenuEntries(Form &form, const QString &bandEnt
         else
             entries.push_back({a->text(), a->shortcut()});
     }
-    const std::vector<Entry> expected = {
+    std::vector<Entry> expected = {
         {QStringLiteral("次のバッチを実行(&G)"), QKeySequence(Qt::Key_F5)},
         {QStringLiteral("10 回(&T)"), QKeySequence(Qt::SHIFT | Qt::Key_F5)},
         {QStringLiteral("100 回(&H)"), QKeySequence(Qt::CTRL | Qt::Key_F5)},
@@ -318,6 +349,9 @@ template <class Form> void contextMenuEntries(Form &form, const QString &bandEnt
         {QStringLiteral("アルミニウム(&U)"), QKeySequence()},
         {QStringLiteral("銅(&C)"), QKeySequence()},
         {QStringLiteral("鉛(&P)"), QKeySequence()},
+        {QStringLiteral("新しい種(&N)"), QKeySequence()},
+        {QStringLiteral("種を入力…(&E)"), QKeySequence()},
+        {QStringLiteral("最初の種 3783 に戻す(&D)"), QKeySequence()},
         {QStringLiteral("低速（1 バッチ約 10 秒）(&L)"), QKeySequence(Qt::CTRL | Qt::Key_1)},
         {QStringLiteral("標準（1 バッチ約 2 秒）(&N)"), QKeySequence(Qt::CTRL | Qt::Key_2)},
         {QStringLiteral("高速（待ちなし）(&F)"), QKeySequence(Qt::CTRL | Qt::Key_3)},
@@ -334,7 +368,15 @@ template <class Form> void contextMenuEntries(Form &form, const QString &bandEnt
         {QStringLiteral("統計ウィンドウ(&K)"), QKeySequence(Qt::CTRL | Qt::Key_T)},
         {QStringLiteral("日本語(&J)"), QKeySequence()},
         {QStringLiteral("English(&E)"), QKeySequence()},
+        {QStringLiteral("拡大(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {QStringLiteral("縮小(&O)"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {QStringLiteral("100 %(&1)"), QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {QStringLiteral("キーとメニューの一覧(&Y)"), QKeySequence(Qt::Key_F1)},
+        {QStringLiteral("このプログラムについて…(&V)"), QKeySequence()},
     };
+    const auto afterBand = std::find_if(expected.begin(), expected.end(),
+                                        [&](const Entry &e) { return e.text == bandEntry; });
+    expected.insert(afterBand + 1, viewEntries.begin(), viewEntries.end());
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(entries[i].text, expected[i].text) << i;
@@ -422,6 +464,89 @@ template <class Form> void pauseAndExitInsideManyBatches(Form &form, int photons
     EXPECT_EQ(form.module().Results.PhotonCount, atExit) << "a batch was counted after EXIT";
     EXPECT_LT(form.module().Results.PhotonCount, 100 * photonsPerBatch);
     testutil::settleApplication();
+}
+
+// The seed submenu of a window's menu, found by its title.
+inline QMenu *seedMenu(common::ContextMenu &menu)
+{
+    for (QAction *a : menu.menu()->actions())
+        if (a->menu() && a->text().startsWith(QStringLiteral("乱数の種: ")))
+            return a->menu();
+    return nullptr;
+}
+
+inline QAction *entryOf(QMenu *menu, const QString &startsWith)
+{
+    for (QAction *a : menu->actions())
+        if (a->text().startsWith(startsWith))
+            return a;
+    return nullptr;
+}
+
+// The seed typed as the user does: the entry, then the dialog answered with it.
+inline void typeSeed(QWidget *window, common::ContextMenu &menu, int seed)
+{
+    QMenu *seeds = seedMenu(menu);
+    ASSERT_NE(seeds, nullptr);
+    entryOf(seeds, QStringLiteral("種を入力"))->trigger();
+    auto *dialog = window->findChild<QInputDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->intMinimum(), 1);
+    EXPECT_EQ(dialog->intMaximum(), 9999);
+    dialog->setIntValue(seed);
+    dialog->accept();
+    testutil::settleApplication();
+}
+
+// The statistics window's line that names the seed.
+inline QString seedLine(common::StatisticsWindow &stats)
+{
+    for (QLabel *label : stats.lineLabels())
+        if (label->text().contains(QStringLiteral("乱数の種")))
+            return label->text();
+    return {};
+}
+
+// A photon program's seeds: the menu names the seed in use; a typed seed starts its
+// run afresh and repeats it; a new seed gives another run; the fixed seed gives the
+// described run back; the statistics window names the seed. `results` is what the
+// window shows after a batch (its texts and plots).
+template <class Form, class Shown> void seedsRepeatRuns(Form &form, Shown results)
+{
+    QMenu *seeds = seedMenu(form.contextMenu());
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_EQ(seeds->menuAction()->text(), QStringLiteral("乱数の種: 3783(&N)"));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    const auto described = results();
+
+    typeSeed(&form, form.contextMenu(), 4711);
+    EXPECT_EQ(seeds->menuAction()->text(), QStringLiteral("乱数の種: 4711(&N)"));
+    EXPECT_EQ(form.module().photonCount(), 0) << "a new seed starts the results afresh";
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    const auto chosen = results();
+    EXPECT_NE(chosen, described);
+    // The statistics window and the file name it.
+    form.statistics().toggle();
+    EXPECT_TRUE(seedLine(form.statistics()).contains(QStringLiteral("4711")));
+    form.statistics().toggle();
+
+    typeSeed(&form, form.contextMenu(), 4711);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    EXPECT_EQ(results(), chosen) << "the typed seed repeats its run";
+
+    entryOf(seeds, QStringLiteral("新しい種"))->trigger();
+    const QString title = seeds->menuAction()->text();
+    const int fresh = title.mid(6, title.indexOf(QLatin1Char('(')) - 6).toInt();
+    EXPECT_GE(fresh, 1);
+    EXPECT_LE(fresh, 9999);
+    EXPECT_NE(fresh, 4711);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    EXPECT_NE(results(), chosen);
+
+    entryOf(seeds, QStringLiteral("最初の種"))->trigger();
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    EXPECT_EQ(results(), described);
 }
 
 #ifdef MCT_DATA_DIR

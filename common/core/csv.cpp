@@ -45,6 +45,12 @@ QByteArray CsvTable::toUtf8() const
     return out.toUtf8();
 }
 
+CsvTable withSeed(CsvTable table, int seed)
+{
+    table.comments.emplace_back(QStringLiteral("seed"), QString::number(seed));
+    return table;
+}
+
 QString csvNumber(double value)
 {
     if (!std::isfinite(value))

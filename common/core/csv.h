@@ -20,6 +20,10 @@ struct CsvTable {
     QByteArray toUtf8() const;
 };
 
+// The table with the run's random seed as its last metadata line ("seed"): the file
+// says how to repeat the run.
+CsvTable withSeed(CsvTable table, int seed);
+
 // A number as the CSV writes it: the shortest text that reads back to the same double,
 // with a point whatever the locale; "" for a value that is not finite.
 QString csvNumber(double value);

@@ -4,6 +4,7 @@
 #include "common/gui/application.h"
 #include "common/gui/batchlock.h"
 #include "common/gui/picturebox.h"
+#include "common/gui/plotnote.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +14,7 @@ namespace common {
 BatchWindow::BatchWindow(const char *caption, int clientWidthTwips, int clientHeightTwips,
                          int photonsPerBatch, MaterialLoader loader, MaterialFileReader reader)
     : Form(Border::Main, caption, clientWidthTwips, clientHeightTwips), loader_(std::move(loader)),
-      reader_(std::move(reader)), pacer_(photonsPerBatch, this)
+      reader_(std::move(reader)), photonsPerBatch_(photonsPerBatch), pacer_(photonsPerBatch, this)
 {
 }
 
@@ -31,10 +32,15 @@ void BatchWindow::setUp(const Setup &setup)
     // Return in the energy box runs a batch as GO does.
     connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);
 
-    const ExportSource exports{this, setup.exportStem, [this] { return module_->resultsCsv(); }};
+    const ExportSource exports{
+        this, setup.exportStem,
+        [this] { return withSeed(module_->resultsCsv(), module_->generator().seed()); }};
     menu_ = ContextMenu::forBatchWindow(
         this, Command1, pacer_, [this](int count) { runBatches(count); }, exports);
     menu_->addMaterials(pacer_, [this](const Material &m) { return useMaterial(m); });
+    menu_->addSeeds(
+        pacer_, [this] { return module_->generator().seed(); },
+        [this](int seed) { useSeed(seed); });
     stats_ = new StatisticsWindow(this, setup.statisticsTitle, [this] { updateStatistics(); });
     menu_->addToggle(setup.bandsText, {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this](bool on) {
         module_->ShowBands = on;
@@ -42,12 +48,18 @@ void BatchWindow::setUp(const Setup &setup)
         if (module_->photonCount() > 0 && !pacer_.running())
             module_->redrawResults();
     });
+    if (setup.viewEntries)
+        setup.viewEntries(*menu_);
     // The statistics window's plot exports under its own name, with the same results.
     ExportSource statistics = exports;
     statistics.window = stats_;
     statistics.stem += QStringLiteral("-statistics");
     menu_->addStatistics(*stats_, statistics);
+    pauseBanner_ = new PlotNote(Picture1, PlotNote::Edge::Top, PlotNote::Look::Banner);
+    connect(&pacer_, &Pacer::stateChanged, this, &BatchWindow::showPauseState);
     menu_->addLanguages();
+    menu_->addZoom();
+    menu_->addHelp(true);
 }
 
 bool BatchWindow::Load()
@@ -68,6 +80,10 @@ bool BatchWindow::Load()
 void BatchWindow::retranslate()
 {
     Command1->setText(module_->photonCount() > 0 ? tr("Continue") : tr("GO"));
+    // The banner's words, and the last step's, in the new language.
+    if (!stepLines_.isEmpty())
+        stepLines_ = module_->lastPhotonSteps();
+    showPauseState();
     describePlots();
 }
 
@@ -88,6 +104,14 @@ void BatchWindow::runBatches(int count)
     batch.begin = [this, begin = std::move(batch.begin)] {
         module_->DrawTrackFrame();
         begin();
+    };
+    batch.photon = [this, photon = std::move(batch.photon)](int n) {
+        photon(n);
+        // A single step while paused: the class sees what this photon drew.
+        if (pacer_.paused()) {
+            stepLines_ = module_->lastPhotonSteps();
+            showPauseState();
+        }
     };
     batch.end = [this, end = std::move(batch.end)] {
         end();
@@ -112,6 +136,16 @@ bool BatchWindow::useMaterial(const Material &material)
     return true;
 }
 
+void BatchWindow::useSeed(int seed)
+{
+    if (pacer_.running())
+        return;
+    module_->generator().setSeed(seed);
+    module_->generator().RandomInit();
+    module_->clearResults();
+    showClearedResults();
+}
+
 void BatchWindow::showClearedResults()
 {
     Text1->setEnabled(true);
@@ -119,6 +153,24 @@ void BatchWindow::showClearedResults()
         box->clear();
     Command1->setText(tr("GO"));
     resultsChanged();
+}
+
+void BatchWindow::showPauseState()
+{
+    if (!pacer_.running() || !pacer_.paused()) {
+        stepLines_.clear();
+        pauseBanner_->hide();
+        return;
+    }
+    // Clear of the tracks being drawn: photons are drawn from the top down.
+    pauseBanner_->setEdge(pacer_.photonsDone() * 2 < photonsPerBatch_ ? PlotNote::Edge::Bottom
+                                                                      : PlotNote::Edge::Top);
+    pauseBanner_->setLines(QStringList{tr("一時停止中 — P で再開, N で 1 個ずつ")} + stepLines_);
+    // Over whatever hint the plot shows: the banner is what matters now.
+    for (PlotNote *note : Picture1->findChildren<PlotNote *>())
+        if (note != pauseBanner_)
+            note->hide();
+    pauseBanner_->show();
 }
 
 void BatchWindow::Command2_Click() { quitProgram(); }

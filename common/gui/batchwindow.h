@@ -22,6 +22,7 @@ class QPushButton;
 namespace common {
 
 class PictureBox;
+class PlotNote;
 
 // The main window of a photon program: the buttons, the energy box, the pacer, the menu
 // and the statistics window; the program adds its layout, its energy check and its
@@ -51,14 +52,20 @@ public:
     // as Reset does but keeps the typed energy. False, with a warning, when the file
     // cannot be read; the material in use stays.
     bool useMaterial(const Material &material);
+    // Reseeds the generator with a seed (1..9999) while no batch runs and clears the
+    // results as a new material does: the run from that seed starts again.
+    void useSeed(int seed);
     // count batches back to back, as GO pressed count times; returns at once.
     void runBatches(int count);
+    // The banner over the tracks while a batch is paused, with the last single step.
+    PlotNote *pauseBanner() const { return pauseBanner_; }
 
 protected:
     // Once the layout is built: the module, the boxes that show results (emptied by
     // Reset), the energy typed at start-up, the file-name stem of exports, the
-    // statistics window's title, and the ±2σ band's menu text. Wires the buttons and
-    // fills the menu; the program adds its own entries after it.
+    // statistics window's title, the ±2σ band's menu text, and the program's own menu
+    // entries for how its results are drawn (added beside the band's). Wires the buttons
+    // and fills the menu.
     struct Setup {
         PhotonModule *module = nullptr;
         std::vector<QLineEdit *> resultBoxes;
@@ -66,6 +73,7 @@ protected:
         QString exportStem;
         std::function<QString()> statisticsTitle;
         std::function<QString()> bandsText;
+        std::function<void(ContextMenu &)> viewEntries;
     };
     void setUp(const Setup &setup);
 
@@ -92,15 +100,21 @@ private:
     // After Reset/Clear or a new material: the result boxes emptied, the energy box
     // open again, GO.
     void showClearedResults();
+    // The banner shown while paused and hidden otherwise; after a single step, with
+    // what the photon drew.
+    void showPauseState();
 
     MaterialLoader loader_;
     MaterialFileReader reader_;
+    int photonsPerBatch_;
     Pacer pacer_;
     ContextMenu *menu_ = nullptr;
     StatisticsWindow *stats_ = nullptr;
     PhotonModule *module_ = nullptr;
     std::vector<QLineEdit *> resultBoxes_;
     QString startEnergy_;
+    PlotNote *pauseBanner_ = nullptr;
+    QStringList stepLines_; // the last single step's, while paused
 };
 
 } // namespace common

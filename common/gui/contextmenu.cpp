@@ -2,6 +2,8 @@
 #include "common/gui/contextmenu.h"
 
 #include "common/core/materials.h"
+#include "common/core/randomgenerator.h"
+#include "common/gui/form.h"
 #include "common/gui/language.h"
 #include "common/gui/pacer.h"
 #include "common/gui/picturebox.h"
@@ -9,13 +11,17 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace common {
@@ -159,6 +165,52 @@ QMenu *ContextMenu::addMaterials(Pacer &pacer, std::function<bool(const Material
     return sub;
 }
 
+QMenu *ContextMenu::addSeeds(Pacer &pacer, std::function<int()> current,
+                             std::function<void(int)> use)
+{
+    auto *sub = new QMenu(menu_);
+    // With the materials where a window has them, else after the run entries.
+    menu_->insertMenu(pacingStart_, sub);
+    menu_->insertSeparator(pacingStart_);
+    auto title = [sub, current] { sub->setTitle(tr("乱数の種: %1(&N)").arg(current())); };
+    refreshers_.push_back(title);
+    title();
+    auto choose = [use, title](int seed) {
+        use(seed);
+        title();
+    };
+    addEntry([] { return tr("新しい種(&N)"); }, {},
+             [current, choose] {
+                 // Only the seed comes from the platform's generator; the samples never do.
+                 int seed = current();
+                 while (seed == current())
+                     seed = int(QRandomGenerator::global()->bounded(RandomGenerator::MinSeed,
+                                                                    RandomGenerator::MaxSeed + 1));
+                 choose(seed);
+             },
+             sub);
+    addEntry([] { return tr("種を入力…(&E)"); }, {},
+             [this, current, choose] {
+                 // Not modal to the program: the event loop runs batches and repaints meanwhile.
+                 auto *dialog = new QInputDialog(window_);
+                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                 dialog->setWindowTitle(QApplication::applicationName());
+                 dialog->setLabelText(tr("乱数の種（%1〜%2）: 同じ種で同じ結果がもう一度出ます")
+                                          .arg(RandomGenerator::MinSeed)
+                                          .arg(RandomGenerator::MaxSeed));
+                 dialog->setInputMode(QInputDialog::IntInput);
+                 dialog->setIntRange(RandomGenerator::MinSeed, RandomGenerator::MaxSeed);
+                 dialog->setIntValue(current());
+                 connect(dialog, &QInputDialog::intValueSelected, this, choose);
+                 dialog->open();
+             },
+             sub);
+    addEntry([] { return tr("最初の種 %1 に戻す(&D)").arg(RandomGenerator::Seed); }, {},
+             [choose] { choose(RandomGenerator::Seed); }, sub);
+    greyWhileRunning(sub->menuAction(), pacer);
+    return sub;
+}
+
 void ContextMenu::addPacing(Pacer &pacer)
 {
     QMenu *speed = addSubmenu([] { return tr("速度(&S)"); });
@@ -271,6 +323,50 @@ void ContextMenu::addLanguages()
     };
     refreshers_.push_back(check);
     check();
+}
+
+void ContextMenu::addZoom()
+{
+    auto *form = qobject_cast<Form *>(window_);
+    if (!form || form->zoomActions().size() != 3)
+        return;
+    QMenu *sub = addSubmenu([] { return tr("表示倍率(&Z)"); });
+    const Text texts[] = {[] { return tr("拡大(&I)"); }, [] { return tr("縮小(&O)"); },
+                          [] { return tr("100 %(&1)"); }};
+    for (int i = 0; i < 3; ++i) {
+        QAction *a = form->zoomActions()[i];
+        a->setText(texts[i]());
+        texts_.append({a, texts[i]});
+        sub->addAction(a);
+    }
+}
+
+void ContextMenu::addHelp(bool withData)
+{
+    addSeparator();
+    auto *help = new HelpWindow(
+        window_, [this] { return helpLines(); }, withData);
+    addEntry([] { return tr("キーとメニューの一覧(&Y)"); }, {QKeySequence(Qt::Key_F1)},
+             [help] { help->toggle(); });
+    addEntry([] { return tr("このプログラムについて…(&V)"); }, {},
+             [this, withData] { showAbout(window_, withData); });
+    new PlotHints(window_);
+}
+
+std::vector<HelpLine> ContextMenu::helpLines() const
+{
+    std::vector<HelpLine> lines{
+        {tr("右クリック, Shift+F10, メニューキー"), tr("メニューを開く（タッチ: 図を長押し）")}};
+    const std::vector<HelpLine> entries = menuHelpLines(*menu_, [this](const QAction *a) {
+        return std::any_of(plotEntries_.begin(), plotEntries_.end(),
+                           [a](const QPointer<QAction> &p) { return p.data() == a; });
+    });
+    lines.insert(lines.end(), entries.begin(), entries.end());
+    lines.push_back({tr("Ctrl+ホイール"), tr("拡大・縮小")});
+    lines.push_back({QStringLiteral("Tab, Shift+Tab"), tr("次・前のボタンや欄へ")});
+    lines.push_back({tr("Space, Return"), tr("フォーカスのあるボタンを押す")});
+    lines.push_back({QStringLiteral("Esc"), tr("この一覧を閉じる")});
+    return lines;
 }
 
 void ContextMenu::aimAt(QWidget *widget)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "common/gui/exports.h"
+#include "common/gui/help.h"
 
 #include <functional>
 #include <utility>
@@ -66,6 +67,10 @@ public:
     // could not be read), the check stays on the material in use. Greyed out while a
     // batch runs.
     QMenu *addMaterials(Pacer &pacer, std::function<bool(const Material &)> choose);
+    // The random seed: the submenu names the seed in use; a new one (1..9999), one typed
+    // to repeat a run, or the fixed one back. use() reseeds and starts the results
+    // afresh. Greyed out while a batch runs.
+    QMenu *addSeeds(Pacer &pacer, std::function<int()> current, std::function<void(int)> use);
     // Speed (Slow, Normal, Fast: Ctrl+1..3), Pause/Resume (P, Space, Pause) and one
     // photon (N) for a window whose batches a pacer runs.
     void addPacing(Pacer &pacer);
@@ -81,6 +86,14 @@ public:
     QAction *addStatistics(StatisticsWindow &window, ExportSource exports);
     // 日本語 or English for every window of the program, at once and at the next start.
     void addLanguages();
+    // Zoom in, out and 100 % (the window's own keys: Ctrl++, Ctrl+-, Ctrl+0).
+    void addZoom();
+    // F1's list of every key and menu entry, the About box (withData: where the physics
+    // data come from), and the hint over the plots that the menu and F1 exist.
+    void addHelp(bool withData);
+    // What F1's list shows: the ways to the menu, every entry with its keys, the keys
+    // that are no entry.
+    std::vector<HelpLine> helpLines() const;
 
     QMenu *menu() const { return menu_; }
     // Opens the menu at a point of the screen; by keyboard, at the focused control.

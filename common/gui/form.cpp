@@ -101,6 +101,7 @@ Form::Form(Border border, const char *caption, int clientWidthTwips, int clientH
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, z.act);
         addAction(action);
+        zoomActions_.append(action);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAction;
 
 #include <memory>
 #include <utility>
@@ -68,6 +69,8 @@ public:
     // 100 %, or the largest that fits the screen if that is less.
     void zoomReset();
     QSize designSize() const { return design_; }
+    // The actions behind Ctrl++, Ctrl+- and Ctrl+0, for a menu that shows them.
+    const QList<QAction *> &zoomActions() const { return zoomActions_; }
 
     // EXIT and the close box of a main window: what is running stops at once (the
     // window's own programEnding()), then the program ends with status 0.
@@ -91,6 +94,7 @@ protected:
 private:
     double screenFit() const;
     QAbstractButton *defaultButton_ = nullptr;
+    QList<QAction *> zoomActions_;
     const char *caption_;
     bool loaded_ = false;
     QSize design_; // the client area at 100 %, in logical pixels

@@ -4,7 +4,10 @@
 #include "common/core/csv.h"
 #include "common/core/materialfile.h"
 #include "common/core/materials.h"
+#include "common/core/randomgenerator.h"
 #include "common/gui/pacer.h"
+
+#include <QStringList>
 
 #include <cstdint>
 
@@ -33,8 +36,13 @@ public:
     // The plot of the results drawn again from them (the ±2σ band switched).
     virtual void redrawResults() = 0;
     virtual std::int64_t photonCount() const = 0;
+    // The generator the photons are sampled with: its seed is the user's choice.
+    virtual RandomGenerator &generator() = 0;
     const common::Material &material() const { return *Material; }
     virtual CsvTable resultsCsv() const = 0;
+    // What the last photon drew and what it made of the draws, a line each: what a
+    // single step (N) shows a class beside the pause banner.
+    virtual QStringList lastPhotonSteps() const { return {}; }
     // The ±2σ band in the plot of the results; off as described.
     bool ShowBands = false;
     // The material in use: its name in the plot, the CSV and the statistics.

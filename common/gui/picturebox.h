@@ -97,6 +97,7 @@ public:
     // While set, painting the box (a window rendered into a picture) replays the list
     // instead of copying the screen's pixels.
     void setReplayWhenPainted(bool on) { replayWhenPainted_ = on; }
+    bool replaysWhenPainted() const { return replayWhenPainted_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

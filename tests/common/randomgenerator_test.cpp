@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <vector>
 
 using common::RandomGenerator;
@@ -123,6 +125,50 @@ TEST(RandomGenerator, TenthDivisorFirstDraw)
     gen.RandomInit();
     EXPECT_EQ(gen.RandomDivisor, 16384.1);
     EXPECT_NEAR(gen.Next(), 0.2539047003, 1e-10);
+}
+
+// A chosen seed: every seed from 1 to 9999 starts a run of its own (no two alike in
+// their first draws), even and power-of-two seeds included, whose draws are spread
+// over [0, 1) as uniform draws are; the fixed seed, chosen again, is the described run;
+// and reseeding repeats a run exactly.
+TEST(RandomGenerator, ChosenSeedsGiveRunsOfTheirOwn)
+{
+    std::set<std::vector<double>> starts;
+    for (int seed = RandomGenerator::MinSeed; seed <= RandomGenerator::MaxSeed; ++seed) {
+        RandomGenerator gen{RandomGenerator::Divisor::Tenth};
+        gen.setSeed(seed);
+        gen.RandomInit();
+        std::vector<double> start;
+        for (int n = 0; n < 4; ++n)
+            start.push_back(gen.Next());
+        starts.insert(start);
+    }
+    EXPECT_EQ(starts.size(), std::size_t(RandomGenerator::MaxSeed));
+
+    for (const int seed : {2, 4096, 8192, 4711, 9999}) {
+        RandomGenerator gen{RandomGenerator::Divisor::Tenth};
+        gen.setSeed(seed);
+        gen.RandomInit();
+        // Ten equal cells of 100 000 draws: each within 5σ of 10 000.
+        std::vector<int> cells(10);
+        for (int n = 0; n < 100'000; ++n)
+            ++cells[static_cast<std::size_t>(gen.Next() * 10)];
+        for (int c : cells)
+            EXPECT_NEAR(c, 10'000, 5 * std::sqrt(10'000 * 0.9)) << "seed " << seed;
+        RandomGenerator again{RandomGenerator::Divisor::Tenth};
+        again.setSeed(seed);
+        again.RandomInit();
+        gen.RandomInit();
+        for (int n = 0; n < 100; ++n)
+            ASSERT_EQ(gen.Next(), again.Next()) << "seed " << seed;
+    }
+
+    RandomGenerator described{RandomGenerator::Divisor::Tenth};
+    described.RandomInit();
+    RandomGenerator chosen{RandomGenerator::Divisor::Tenth};
+    chosen.setSeed(RandomGenerator::Seed);
+    chosen.RandomInit();
+    EXPECT_EQ(described.RandomTable, chosen.RandomTable);
 }
 
 } // namespace

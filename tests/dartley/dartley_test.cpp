@@ -115,6 +115,28 @@ TEST_F(Form1Test, ResetRepeatsTheFirstBatchAndKeepsTheCaption)
     EXPECT_EQ(form.Picture1->image(), afterFirst);
 }
 
+// A seed of the class's own: Reset starts its run again (not the fixed seed's), the
+// fixed seed brings the described first batch back, the statistics window names it.
+TEST_F(Form1Test, ResetKeepsTheChosenSeed)
+{
+    batchkeys::typeSeed(&form, form.contextMenu(), 4711);
+    click(form.Command1);
+    const Shown chosen = shown();
+    EXPECT_NE(chosen.estimate, QStringLiteral("3.02000"));
+    click(form.Command1);
+    click(form.Command3);
+    click(form.Command1);
+    EXPECT_EQ(shown().estimate, chosen.estimate);
+    EXPECT_EQ(shown().hits, chosen.hits);
+    form.statistics().toggle();
+    EXPECT_TRUE(batchkeys::seedLine(form.statistics()).contains(QStringLiteral("4711")));
+    form.statistics().toggle();
+    batchkeys::entryOf(batchkeys::seedMenu(form.contextMenu()), QStringLiteral("最初の種"))
+        ->trigger();
+    click(form.Command1);
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("3.02000"));
+}
+
 TEST_F(Form1Test, CountersAre64Bit)
 {
     dartley::Module1 &m = form.module();

@@ -107,6 +107,39 @@ TEST(RhunelStatisticsWindow, ShowsChiSquareAndTheMeanAngle)
 
 namespace {
 
+// The statistics window and the plot's description say which scale the plot shows,
+// and follow Ctrl+F at once.
+TEST(RhunelStatisticsWindow, NamesThePlotsScale)
+{
+    rhunel::Form1 form{synthetic::source};
+    batchkeys::prepare(form);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    form.statistics().toggle();
+    ASSERT_TRUE(form.statistics().isVisible());
+    auto shown = [&form] {
+        QString all;
+        for (QLabel *l : form.statistics().lineLabels())
+            if (l->isVisible())
+                all += l->text() + QLatin1Char('\n');
+        return all;
+    };
+    EXPECT_TRUE(shown().contains(QStringLiteral("図の目盛り"))) << shown().toStdString();
+    EXPECT_TRUE(shown().contains(QStringLiteral("最大値をそろえた表示"))) << shown().toStdString();
+    EXPECT_FALSE(form.Picture2->accessibleDescription().contains(QStringLiteral("同じ目盛り")));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Picture1->setFocus();
+    batchkeys::press(&form, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(shown().contains(QStringLiteral("1° あたりの光子数（同じ目盛り）")))
+        << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("最大値をそろえた表示")));
+    EXPECT_TRUE(form.Picture2->accessibleDescription().contains(QStringLiteral("同じ目盛り")))
+        << form.Picture2->accessibleDescription().toStdString();
+    form.statistics().hide();
+    form.hide();
+    testutil::settleApplication();
+}
+
 TEST(RhunelBands, CtrlBTogglesTheBandOfTheExpectedHistogram)
 {
     rhunel::Form1 form{synthetic::source};

@@ -16,9 +16,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "tests/batchkeys.h"
 #include "tests/idle.h"
 #include "tests/testutil.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 
@@ -306,6 +309,102 @@ TEST_F(Form1Test, AngularPlotScalesAnyHistogramToTheFrame)
     for (int bin : {10, 90, 170})
         EXPECT_EQ(form.Picture2->colorAt({4.0 * bin + 198, 650}), LightRed) << bin;
     EXPECT_NE(form.Picture2->colorAt({4.0 * 140 + 198, 50}), LightRed);
+}
+
+// A known histogram: the expected counts of 36000 photons at 20 keV, each rounded to a
+// whole photon, so that every bin holds what it expects.
+class SameScaleTest : public Form1Test {
+protected:
+    void SetUp() override
+    {
+        Form1Test::SetUp();
+        m().PhotonEnergy = 20;
+        m().ComputeReferenceCurve();
+        const rhunel::Expected e =
+            rhunel::expectedCounts(m().MomentumTransfer, m().FormFactor, 20, 36000);
+        for (int i = 1; i <= 180; ++i)
+            m().Results.AngleHistogram[i] = std::llround(e[i]);
+        m().Results.PhotonCount = histogramTotal(m());
+        expected = m().expectedHistogram();
+        peak = int(std::max_element(expected.begin() + 1, expected.end()) - expected.begin());
+    }
+    void draw(bool sameScale, bool bands)
+    {
+        m().SameScale = sameScale;
+        m().ShowBands = bands;
+        m().DrawAngularPlot();
+    }
+    QColor at(int bin, double y) const
+    {
+        return form.Picture2->colorAt({rhunel::plot::binX(bin), y});
+    }
+    rhunel::Expected expected{};
+    int peak = 0;
+};
+
+// As described the curve's peak stands a tenth of the frame below the histogram's, even
+// for a histogram that is exactly as expected; on one scale the two lie on each other.
+TEST_F(SameScaleTest, EqualCountsStandAtEqualHeights)
+{
+    draw(false, false);
+    EXPECT_EQ(at(peak, 50), LightRed);
+    const int curveShown = testutil::pixelsOf(form.Picture2, LightBlue);
+
+    draw(true, false);
+    const rhunel::plot::CountScale scale = m().histogramScale();
+    EXPECT_GT(scale.y(expected[peak]), 50) << "the histogram's peak no longer at the top";
+    for (int bin : {peak, peak + 15, 45})
+        EXPECT_EQ(at(bin, scale.y(expected[bin])), LightRed) << bin;
+    EXPECT_LT(testutil::pixelsOf(form.Picture2, LightBlue), curveShown / 20)
+        << "the curve hidden under the histogram";
+
+    // The same counts turned by 90 degrees: the same total, the same scale, and the curve
+    // shows where the histogram stood.
+    rhunel::Histogram &h = m().Results.AngleHistogram;
+    std::rotate(h.begin() + 1, h.begin() + 91, h.end());
+    draw(true, false);
+    EXPECT_EQ(m().histogramScale().top, scale.top);
+    for (int bin : {peak, peak + 15, 45})
+        EXPECT_EQ(at(bin, scale.y(expected[bin])), LightBlue) << bin;
+}
+
+// Ctrl+B's band lies 2σ either side of the expected count in both scales, inside the
+// frame on one scale.
+TEST_F(SameScaleTest, TheBandLiesAboutTheExpectedCountsInBothScales)
+{
+    for (bool same : {false, true}) {
+        draw(same, true);
+        const rhunel::plot::CountScale scale = m().histogramScale();
+        for (int bin : {peak, peak + 15}) {
+            const double lower = scale.y(rhunel::bandEdge(expected[bin], -1));
+            const double upper = scale.y(rhunel::bandEdge(expected[bin], +1));
+            EXPECT_EQ(at(bin, lower), Blue) << same << " " << bin;
+            if (same) {
+                EXPECT_GT(upper, 50) << bin;
+            }
+            if (upper > 55) {
+                EXPECT_EQ(at(bin, upper), Blue) << same << " " << bin;
+            }
+        }
+    }
+}
+
+// The vertical axis says what it counts: photons per degree with the top value and half
+// of it, instead of the described "Relative Probability".
+TEST_F(SameScaleTest, NamesTheAxisInPhotonsPerDegree)
+{
+    draw(false, false);
+    const QByteArray described = batchkeys::plotSvg(*form.Picture2);
+    EXPECT_TRUE(described.contains("Relative"));
+    EXPECT_FALSE(described.contains("per degree"));
+    draw(true, false);
+    const QByteArray same = batchkeys::plotSvg(*form.Picture2);
+    const double top = m().histogramScale().top;
+    EXPECT_EQ(top, rhunel::plot::roundTop(top)) << "a round top";
+    for (const QString &text : {QStringLiteral("Photons"), QStringLiteral("per degree"),
+                                QString::number(top), QString::number(top / 2)})
+        EXPECT_TRUE(same.contains(text.toUtf8())) << text.toStdString();
+    EXPECT_FALSE(same.contains("Relative"));
 }
 
 TEST_F(Form1Test, TracksEndWhereTheirAngleSays)

@@ -91,6 +91,55 @@ TEST_P(SamplingTest, HistogramFollowsTheTable)
     EXPECT_GT(cells, 30);
 }
 
+// A single step shows every try the photon took: the trace must be the sampler's own
+// story (the same draws, the same verdicts, the accepted angle) and must not change
+// what is drawn.
+TEST(SamplingTrace, TellsEveryTryAndLeavesTheSampleAlone)
+{
+    const common::MaterialTable t = synthetic::table();
+    // At 8 keV many momentum transfers lie beyond what the energy allows: both kinds of
+    // rejection occur.
+    for (const double energy : {8.0, 60.0}) {
+        common::RandomGenerator plain{common::RandomGenerator::Divisor::Tenth};
+        common::RandomGenerator traced{common::RandomGenerator::Divisor::Tenth};
+        plain.RandomInit();
+        traced.RandomInit();
+        int impossible = 0, refused = 0;
+        rhunel::SampleTrace trace;
+        for (int n = 0; n < 2000; ++n) {
+            const rhunel::ScatteredPhoton a = rhunel::sampleScattering(
+                plain, t.MomentumTransfer, t.CumulativeWeight, t.CumulativeWeight[45], energy);
+            const rhunel::ScatteredPhoton b =
+                rhunel::sampleScattering(traced, t.MomentumTransfer, t.CumulativeWeight,
+                                         t.CumulativeWeight[45], energy, rhunel::ModulePi, &trace);
+            ASSERT_EQ(a.cosTheta, b.cosTheta);
+            ASSERT_EQ(a.draws, b.draws);
+            ASSERT_FALSE(trace.empty());
+            int draws = 0;
+            for (std::size_t i = 0; i < trace.size(); ++i) {
+                const rhunel::SampleAttempt &attempt = trace[i];
+                draws += attempt.possible ? 2 : 1;
+                EXPECT_NEAR(attempt.sinHalf, attempt.x * 12.4 / energy, 1e-12);
+                EXPECT_EQ(attempt.possible, attempt.sinHalf <= 1);
+                if (attempt.possible) {
+                    EXPECT_EQ(attempt.accepted,
+                              2 * attempt.r <= 1 + attempt.cosTheta * attempt.cosTheta);
+                }
+                // Only the last try is taken.
+                EXPECT_EQ(attempt.accepted, i + 1 == trace.size());
+                impossible += !attempt.possible;
+                refused += attempt.possible && !attempt.accepted;
+            }
+            EXPECT_EQ(draws, b.draws);
+            EXPECT_DOUBLE_EQ(trace.back().cosTheta, b.cosTheta);
+        }
+        if (energy == 8.0) {
+            EXPECT_GT(impossible, 0);
+            EXPECT_GT(refused, 0);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Energies, SamplingTest, ::testing::Values(20.0, 60.0),
                          [](const auto &info) { return std::to_string(int(info.param)) + "keV"; });
 

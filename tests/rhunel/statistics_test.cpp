@@ -161,6 +161,47 @@ TEST(ChiSquare, RejectsADistributionWithoutTheFormFactor)
     EXPECT_LT(c.pValue, 1e-6) << "chi2 " << c.chi2 << ", ndf " << c.ndf;
 }
 
+// The band's edges: e ± 2√e, the lower never below 0.
+TEST(Band, EdgesTwoPoissonSigmasAboutTheExpectedCount)
+{
+    const struct {
+        double expected, lower, upper;
+    } cases[] = {{0, 0, 0}, {1, 0, 3}, {4, 0, 8}, {9, 3, 15}, {100, 80, 120}, {2.25, 0, 5.25}};
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(rhunel::bandEdge(c.expected, -1), c.lower) << c.expected;
+        EXPECT_DOUBLE_EQ(rhunel::bandEdge(c.expected, +1), c.upper) << c.expected;
+    }
+}
+
+// Correct histograms fall inside the band about 95 % of the time, bin by bin: over 40
+// runs of 5000 photons, the bins expecting at least 20 (where the count is nearly
+// normal and ±2σ holds 95.4 %) lie inside between 94 and 97 % of the time. A 1σ band
+// would hold 68 %, a 3σ one 99.7 %.
+TEST(Band, HoldsNinetyFivePercentOfCorrectBins)
+{
+    const common::MaterialTable t = shippedTable();
+    std::mt19937_64 engine(2024);
+    constexpr double KeV = 20;
+    constexpr int Photons = 5000;
+    const rhunel::Expected e =
+        rhunel::expectedCounts(t.MomentumTransfer, t.FormFactor, KeV, Photons);
+    int inside = 0, bins = 0;
+    for (int run = 0; run < 40; ++run) {
+        const rhunel::Histogram h = sampledRun(engine, t, KeV, Photons);
+        for (int i = 1; i <= 180; ++i) {
+            if (e[i] < 20)
+                continue;
+            ++bins;
+            inside += double(h[i]) >= rhunel::bandEdge(e[i], -1) &&
+                      double(h[i]) <= rhunel::bandEdge(e[i], +1);
+        }
+    }
+    ASSERT_GT(bins, 40 * 30);
+    const double share = double(inside) / bins;
+    EXPECT_GT(share, 0.94) << inside << " of " << bins;
+    EXPECT_LT(share, 0.97) << inside << " of " << bins;
+}
+
 // The mean angle of many sampled photons lies within 4 standard errors of the theory.
 TEST(MeanAngle, SampledMeanMeetsTheTheory)
 {

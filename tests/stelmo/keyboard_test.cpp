@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,6 +55,14 @@ TEST_F(StelmoKeys, ReturnF5AndPageDownRunBatches)
 }
 
 TEST_F(StelmoKeys, CtrlDigitsChooseThePace) { batchkeys::speedKeys(form); }
+
+TEST_F(StelmoKeys, ATypedSeedRepeatsItsRun)
+{
+    batchkeys::seedsRepeatRuns(form, [this] {
+        return form.Text4->text() + QLatin1Char(' ') +
+               QString::number(form.module().Results.PathSum, 'g', 17);
+    });
+}
 
 TEST_F(StelmoKeys, ResultBoxesAreReadOnly)
 {
@@ -122,6 +131,31 @@ TEST_F(StelmoKeys, NormalPaceSamplesWhatFastDoes)
     stelmo::Form1 &unpaced = *reference;
     EXPECT_EQ(form.Text4->text(), unpaced.Text4->text());
     EXPECT_EQ(form.module().Results.TransmittedCount, unpaced.module().Results.TransmittedCount);
+}
+
+// A single step shows the photon's own draw and free path: the same r as a generator
+// of the same seed gives for that photon, and x = −ln r / μ from it.
+TEST_F(StelmoKeys, AStepShowsTheDrawAndItsFreePath)
+{
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    const QStringList steps = form.module().lastPhotonSteps();
+    ASSERT_EQ(steps.size(), 3);
+    common::RandomGenerator random{common::RandomGenerator::Divisor::Tenth};
+    random.RandomInit();
+    double r = 0;
+    for (int n = 0; n < stelmo::PhotonsPerBatch; ++n)
+        r = stelmo::nonZeroDraw(random);
+    const double mu = form.Text3->text().toDouble();
+    EXPECT_TRUE(steps[0].startsWith(QStringLiteral("r = ") + QString::number(r, 'f', 5)))
+        << steps[0].toStdString();
+    const double x = -std::log(r) / mu;
+    EXPECT_TRUE(
+        steps[1].startsWith(QStringLiteral("x = −ln r / μ = −ln ") + QString::number(r, 'f', 5)))
+        << steps[1].toStdString();
+    // μ in the box has three figures: the path to within their rounding.
+    const double shown =
+        steps[1].section(QLatin1Char('='), -1).remove(QStringLiteral("cm")).toDouble();
+    EXPECT_NEAR(shown, x, x * 0.01 + 0.005) << steps[1].toStdString();
 }
 
 } // namespace
