@@ -136,7 +136,11 @@ void Form1::retranslate()
 void Form1::resultsChanged()
 {
     stats_->refreshIfShown();
+    // Inside "10 回" or "100 回" a screen reader hears the run's end, not every batch.
+    if (pacer_.running() && pacer_.unpaced())
+        return;
     describePlot();
+    announce(Picture1->accessibleDescription());
 }
 
 void Form1::describePlot()

@@ -90,7 +90,11 @@ void BatchWindow::retranslate()
 void BatchWindow::resultsChanged()
 {
     stats_->refreshIfShown();
+    // Inside "10 回" or "100 回" a screen reader hears the run's end, not every batch.
+    if (pacer_.running() && pacer_.unpaced())
+        return;
     describePlots();
+    announce(Picture2->accessibleDescription());
 }
 
 void BatchWindow::Command1_Click() { runBatches(1); }

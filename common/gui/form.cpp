@@ -2,6 +2,7 @@
 #include "common/gui/form.h"
 
 #include "common/gui/application.h"
+#include "common/gui/picturebox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -85,6 +86,7 @@ Form::Form(Border border, const char *caption, int clientWidthTwips, int clientH
     design_ = QSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     setFixedSize(design_);
 
+    installAccessibleRoles();
     // Zoom on every window, from the keyboard; Ctrl+wheel too (wheelEvent).
     struct ZoomKey {
         QList<QKeySequence> keys;
@@ -225,7 +227,16 @@ bool Form::showForm()
     // The window just handed over takes the keyboard, as a new window does under a
     // window manager: its keys work without a click first.
     activateWindow();
+    // The way on has the keyboard (not the first picture): Return and Space press it.
+    if (defaultButton_)
+        defaultButton_->setFocus(Qt::ActiveWindowFocusReason);
     return true;
+}
+
+void Form::announce(const QString &sentence)
+{
+    setAccessibleDescription(sentence);
+    Q_EMIT announced(sentence);
 }
 
 void Form::quitProgram()

@@ -72,6 +72,17 @@ public:
     // The actions behind Ctrl++, Ctrl+- and Ctrl+0, for a menu that shows them.
     const QList<QAction *> &zoomActions() const { return zoomActions_; }
 
+    // A batch's results in one sentence for a screen reader. Qt 6.4 has no announcement
+    // event: the sentence becomes the window's accessible description, and that one
+    // change (DescriptionChanged on the window, which a screen reader watches) is what
+    // it hears.
+    void announce(const QString &sentence);
+
+Q_SIGNALS:
+    // Each announcement, as a screen reader hears it.
+    void announced(const QString &sentence);
+
+public:
     // EXIT and the close box of a main window: what is running stops at once (the
     // window's own programEnding()), then the program ends with status 0.
     void quitProgram();

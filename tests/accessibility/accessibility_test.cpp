@@ -13,8 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -158,6 +162,48 @@ TEST_F(Descriptions, StelmosPlotsFollowTheBatches)
     EXPECT_EQ(descriptionOf(form.Picture1), tracks);
     EXPECT_EQ(descriptionOf(form.Picture2), plot);
     form.hide();
+}
+
+// One announcement a batch, on the main window, in one sentence that holds the
+// results; once at the end of "10 回", not once a batch inside it.
+TEST_F(Descriptions, EachBatchIsAnnouncedOnceOnTheWindow)
+{
+    stelmo::Form1 form{stelmotest::loadTissueTable};
+    form.pacer().setPace(common::Pace::Fast);
+    ASSERT_TRUE(form.showForm());
+    QSignalSpy announced(&form, &common::Form::announced);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(descriptionOf(&form), announced.back().at(0).toString());
+    EXPECT_TRUE(descriptionOf(&form).contains(QStringLiteral("400")))
+        << descriptionOf(&form).toStdString();
+
+    QTest::keyClick(&form, Qt::Key_F5, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.pacer().running(); }, 20000));
+    EXPECT_EQ(announced.size(), 2) << "once at the end of the ten batches";
+    EXPECT_TRUE(descriptionOf(&form).contains(QStringLiteral("4400")))
+        << descriptionOf(&form).toStdString();
+    form.hide();
+}
+
+// Each window is a window to a screen reader, named by its title; a title or
+// information window gives the keyboard to its way on, not to a picture.
+TEST(WindowRoles, EveryWindowIsNamedByItsTitle)
+{
+    for (const everywindow::WindowCase &c : everywindow::windows) {
+        const std::unique_ptr<common::Form> window = c.make();
+        ASSERT_TRUE(window->showForm()) << c.name;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window.get());
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Window) << c.name;
+        EXPECT_EQ(iface->text(QAccessible::Name), window->windowTitle()) << c.name;
+        EXPECT_FALSE(window->windowTitle().isEmpty()) << c.name;
+        if (!QString::fromLatin1(c.name).endsWith(QStringLiteral("Main"))) {
+            EXPECT_TRUE(qobject_cast<QPushButton *>(window->focusWidget()))
+                << c.name << ": the first focus on a picture";
+        }
+        window->hide();
+    }
 }
 
 // Rhunel's histogram: the photons, the most frequent one-degree bin and the mean angle.
