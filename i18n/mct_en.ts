@@ -446,6 +446,26 @@
 <context>
     <name>dartley::Form1</name>
     <message>
+        <source>ドットを消して、同じ乱数の種から打ち直す</source>
+        <translation>Clear the dots and start again from the same random seed</translation>
+    </message>
+    <message>
+        <source>プログラムを終了する</source>
+        <translation>End the program</translation>
+    </message>
+    <message>
+        <source>円の内側に落ちた赤いドットの数：式の分子</source>
+        <translation>The red dots that fell inside the circle: the fraction&apos;s numerator</translation>
+    </message>
+    <message>
+        <source>式：π ≒ 4 × 円の内側のドット数 ÷ ドット数。円の面積 πr² と正方形の面積 4r² の比が、ドットの数の比になる</source>
+        <translation>Formula: π ≈ 4 × dots inside the circle ÷ all dots. The ratio of the circle&apos;s area πr² to the square&apos;s 4r² becomes the ratio of the dot counts</translation>
+    </message>
+    <message>
+        <source>割る</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
         <source>乱数の種</source>
         <translation>Random seed</translation>
     </message>
@@ -536,6 +556,18 @@
 </context>
 <context>
     <name>dartley::Form2</name>
+    <message>
+        <source>式：π = 4 × 円の面積 ÷ 正方形の面積。円の面積は π × r × r、正方形の面積は 4 × r × r、r は円の半径</source>
+        <translation>Formula: π = 4 × the circle&apos;s area ÷ the square&apos;s area. The circle&apos;s area is π × r × r, the square&apos;s 4 × r × r, r being the circle&apos;s radius</translation>
+    </message>
+    <message>
+        <source>割る</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>メインウィンドウへ進む</source>
+        <translation>On to the main window</translation>
+    </message>
     <message>
         <source>円周率 π</source>
         <translation>Pi (π)</translation>
@@ -633,6 +665,14 @@
 </context>
 <context>
     <name>rhunel::Form1</name>
+    <message>
+        <source>ヒストグラムと結果を消す（乱数は続きから）</source>
+        <translation>Clear the histogram and the results (the random numbers go on)</translation>
+    </message>
+    <message>
+        <source>プログラムを終了する</source>
+        <translation>End the program</translation>
+    </message>
     <message>
         <source>乱数の種</source>
         <translation>Random seed</translation>
@@ -789,6 +829,14 @@
 <context>
     <name>rhunel::Form2</name>
     <message>
+        <source>使い方の説明へ進む</source>
+        <translation>On to how to use it</translation>
+    </message>
+    <message>
+        <source>干渉性散乱の微分断面積（方向 θ に散乱される確率）：dσcoh/dθ = dσTM/dθ × Fm(x) の 2 乗 = 2 分の 1 × r0 の 2 乗 × (1 + cos²θ) × 2π sin θ × Fm(x) の 2 乗。dσTM/dθ はトムソン散乱の微分断面積、r0 は古典電子半径 2.818 × 10⁻¹³ cm、Fm(x) は物質 m の原子形状因子、x = sin(θ/2) / λ は運動量移行、λ は光子の波長 [Å] = 12.4 / hν [keV]</source>
+        <translation>The differential cross section of coherent scattering (the probability of scattering into the direction θ): dσcoh/dθ = dσTM/dθ times Fm(x) squared = one half times r0 squared times (1 + cos²θ) times 2π sin θ times Fm(x) squared. dσTM/dθ is the Thomson differential cross section, r0 the classical electron radius, 2.818 × 10⁻¹³ cm, Fm(x) the atomic form factor of material m, x = sin(θ/2) / λ the momentum transfer, and λ the photon wavelength in Å, 12.4 / hν in keV</translation>
+    </message>
+    <message>
         <source>干渉性散乱</source>
         <translation>Coherent Scattering</translation>
     </message>
@@ -817,10 +865,6 @@
         <translation>Formula of the coherent-scattering differential cross section</translation>
     </message>
     <message>
-        <source>原子形状因子を含む微分断面積の式と記号の説明</source>
-        <translation>The differential cross section with the atomic form factor, and what each symbol means</translation>
-    </message>
-    <message>
         <source>原子と散乱の図</source>
         <translation>Atom and scattering diagram</translation>
     </message>
@@ -831,6 +875,10 @@
 </context>
 <context>
     <name>rhunel::Form3</name>
+    <message>
+        <source>メインウィンドウへ進む</source>
+        <translation>On to the main window</translation>
+    </message>
     <message>
         <source>Coherent Scattering</source>
         <translation>Coherent Scattering</translation>
@@ -944,6 +992,14 @@ Enter the photon energy in keV from %4 to 999.</translation>
 </context>
 <context>
     <name>stelmo::Form1</name>
+    <message>
+        <source>結果と光子エネルギーを消す（乱数は続きから）</source>
+        <translation>Clear the results and the photon energy (the random numbers go on)</translation>
+    </message>
+    <message>
+        <source>プログラムを終了する</source>
+        <translation>End the program</translation>
+    </message>
     <message>
         <source>乱数の種</source>
         <translation>Random seed</translation>
@@ -1096,6 +1152,10 @@ Enter the photon energy in keV from %4 to 999.</translation>
 <context>
     <name>stelmo::Form2</name>
     <message>
+        <source>使い方の説明へ進む</source>
+        <translation>On to how to use it</translation>
+    </message>
+    <message>
         <source>Free Path Length</source>
         <translation>Free Path Length</translation>
     </message>
@@ -1162,6 +1222,10 @@ Enter the photon energy in keV from %4 to 999.</translation>
 </context>
 <context>
     <name>stelmo::Form3</name>
+    <message>
+        <source>メインウィンドウへ進む</source>
+        <translation>On to the main window</translation>
+    </message>
     <message>
         <source>Free Path Length</source>
         <translation>Free Path Length</translation>

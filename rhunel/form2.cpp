@@ -34,7 +34,12 @@ Form2::Form2(common::MaterialLoader loader)
             {MCT_BOUND(Picture2), .left = 600, .top = 1320,
              .width = 8340, .height = 4860, .back = colours::White, .flags = SunkenBorder,
              .accessibleName = QT_TR_NOOP("干渉性散乱の微分断面積の式"),
-             .accessibleDescription = QT_TR_NOOP("原子形状因子を含む微分断面積の式と記号の説明")},
+             .accessibleDescription = QT_TR_NOOP("干渉性散乱の微分断面積（方向 θ に散乱される確率）："
+                                                 "dσcoh/dθ = dσTM/dθ × Fm(x) の 2 乗 = 2 分の 1 × r0 の 2 乗 × "
+                                                 "(1 + cos²θ) × 2π sin θ × Fm(x) の 2 乗。"
+                                                 "dσTM/dθ はトムソン散乱の微分断面積、r0 は古典電子半径 "
+                                                 "2.818 × 10⁻¹³ cm、Fm(x) は物質 m の原子形状因子、"
+                                                 "x = sin(θ/2) / λ は運動量移行、λ は光子の波長 [Å] = 12.4 / hν [keV]")},
             {MCT_BOUND(Picture1), .left = 9120, .top = 1320,
              .width = 5970, .height = 4665, .back = colours::White, .flags = SunkenBorder,
              .accessibleName = QT_TR_NOOP("原子と散乱の図"),
@@ -56,7 +61,8 @@ Form2::Form2(common::MaterialLoader loader)
              .left = 720, .top = 7440, .width = 14370, .height = 240, .font = Body,
              .flags = AutoSize},
             {MCT_BOUND(Command1), .text = QT_TR_NOOP("Next"), .left = 6720,
-             .top = 8040, .width = 1695, .height = 495, .font = {fonts::TimesNewRoman, 14.25}},
+             .top = 8040, .width = 1695, .height = 495, .font = {fonts::TimesNewRoman, 14.25},
+             .accessibleDescription = QT_TR_NOOP("使い方の説明へ進む")},
         });
     // clang-format on
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

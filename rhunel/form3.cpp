@@ -69,7 +69,8 @@ Form3::Form3(common::MaterialLoader loader)
              .left = 8040, .top = 6960, .width = 3990, .height = 420, .font = M,
              .flags = AutoSize},
             {MCT_BOUND(Command1), .text = QT_TR_NOOP("OK"), .left = 9840,
-             .top = 7920, .width = 1695, .height = 615, .font = {fonts::TimesNewRoman, 18}},
+             .top = 7920, .width = 1695, .height = 615, .font = {fonts::TimesNewRoman, 18},
+             .accessibleDescription = QT_TR_NOOP("メインウィンドウへ進む")},
         });
     // clang-format on
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);

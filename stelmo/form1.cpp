@@ -94,7 +94,8 @@ Form1::Form1(common::MaterialLoader loader)
              .top = 10280, .width = 2175, .height = 650, .font = {fonts::TimesNewRoman, 15.75},
              .accessibleDescription = QT_TR_NOOP("400 個の光子を送る")},
             {MCT_BOUND(Command3), .text = QT_TR_NOOP("Reset"), .left = 9600,
-             .top = 10280, .width = 1095, .height = 375, .font = Tnr12},
+             .top = 10280, .width = 1095, .height = 375, .font = Tnr12,
+             .accessibleDescription = QT_TR_NOOP("結果と光子エネルギーを消す（乱数は続きから）")},
             {.name = "Label3", .kind = ControlKind::Label, .text = QT_TR_NOOP("Total Photons"), .left = 240,
              .top = 10680, .width = 1590, .height = 315, .font = Tnr1425, .flags = AutoSize},
             {MCT_BOUND(Text2), .left = 2040, .top = 10680,
@@ -123,7 +124,8 @@ Form1::Form1(common::MaterialLoader loader)
              .left = 7440, .top = 10920, .width = 1530, .height = 255,
              .font = {fonts::TimesNewRoman, 11.25}, .flags = AutoSize},
             {MCT_BOUND(Command2), .text = QT_TR_NOOP("EXIT"), .left = 9600,
-             .top = 10700, .width = 1095, .height = 375, .font = Tnr12},
+             .top = 10700, .width = 1095, .height = 375, .font = Tnr12,
+             .accessibleDescription = QT_TR_NOOP("プログラムを終了する")},
         });
     // clang-format on
     Controls::setTabOrder(

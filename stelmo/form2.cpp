@@ -73,7 +73,8 @@ Form2::Form2(common::MaterialLoader loader)
              .left = 840, .top = 6840, .width = 9690, .height = 420, .font = M,
              .fore = colours::Blue, .flags = AutoSize},
             {MCT_BOUND(Command1), .text = QT_TR_NOOP("Next"), .left = 5280,
-             .top = 7440, .width = 1695, .height = 615, .font = {fonts::TimesNewRoman, 15.75}},
+             .top = 7440, .width = 1695, .height = 615, .font = {fonts::TimesNewRoman, 15.75},
+             .accessibleDescription = QT_TR_NOOP("使い方の説明へ進む")},
         });
     // clang-format on
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

@@ -66,7 +66,8 @@ Form3::Form3(common::MaterialLoader loader)
              .text = QT_TR_NOOP("平均自由行程長の比較も表示される．"), .left = 9960, .top = 7680,
              .width = 4845, .height = 420, .font = M, .flags = Note},
             {MCT_BOUND(Command1), .text = QT_TR_NOOP("OK"), .left = 11280,
-             .top = 8640, .width = 2295, .height = 735, .font = {fonts::TimesNewRoman, 18}},
+             .top = 8640, .width = 2295, .height = 735, .font = {fonts::TimesNewRoman, 18},
+             .accessibleDescription = QT_TR_NOOP("メインウィンドウへ進む")},
         });
     // clang-format on
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);

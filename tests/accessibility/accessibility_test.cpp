@@ -8,6 +8,7 @@
 #include "tests/everywindow.h"
 #include "tests/testutil.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,8 +53,8 @@ protected:
     void TearDown() override { common::setLanguage(Language::Japanese, false); }
 };
 
-// Every control of every window has a name in the language in use; pictures and text
-// boxes, which have no text of their own, say what they show; lines are separators.
+// Every control of every window has a name in the language in use, and every picture,
+// button and box a description of what it shows or does; lines are separators.
 TEST_P(NamedControls, EveryControlHasANameInTheLanguageInUse)
 {
     const auto &[window, language] = GetParam();
@@ -79,7 +80,12 @@ TEST_P(NamedControls, EveryControlHasANameInTheLanguageInUse)
         }
         if (qobject_cast<common::PictureBox *>(w)) {
             EXPECT_EQ(iface->role(), QAccessible::Graphic) << control;
-            EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty()) << control;
+        }
+        // What a button does or a box holds, beyond its name.
+        if (qobject_cast<common::PictureBox *>(w) || qobject_cast<QAbstractButton *>(w) ||
+            qobject_cast<QLineEdit *>(w)) {
+            EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty())
+                << window.name << " " << control << " has no description";
         }
         if (qobject_cast<QLineEdit *>(w)) {
             EXPECT_EQ(iface->role(), QAccessible::EditableText) << control;
