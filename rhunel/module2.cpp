@@ -5,6 +5,7 @@
 #include "common/gui/picturebox.h"
 #include "rhunel/plot.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ using namespace common::palette;
 
 namespace {
 constexpr double ReferenceTop = 0.9; // the curve's maximum sits on the top grid line
+constexpr int FreeElectronColour = Green;
 
 struct PlacedText {
     const char *text;
@@ -33,6 +35,63 @@ void printScaleValue(common::PictureBox &p, double photonsPerDegree, double y)
     const QString text = QString::number(photonsPerDegree, 'g', 6);
     p.setCurrentPosition({FrameLeft - 8 - 18.0 * double(text.size()), y - 26});
     p.print(text);
+}
+
+// The free-electron curve's dashes, in units across (some 8 and 5 pixels).
+constexpr double DashLength = 14, DashGap = 9;
+
+void drawDashed(common::PictureBox &p, std::span<const QPointF> line, int colour)
+{
+    for (const std::vector<QPointF> &piece : dashes(line, DashLength, DashGap, YUnitInX)) {
+        p.setCurrentPosition(piece.front());
+        for (std::size_t k = 1; k < piece.size(); ++k)
+            p.lineTo(piece[k], colour);
+    }
+}
+
+struct LegendEntry {
+    int colour;
+    bool dashed;
+    QString name;
+};
+
+// The legend in the strip above the frame, ending at its right edge, where it hides no
+// data in either scale: a stretch of each line, then its name, in type a little smaller
+// than the plot's.
+void drawLegend(common::PictureBox &p, std::span<const LegendEntry> entries)
+{
+    constexpr double Sample = 36, BeforeName = 8, BetweenEntries = 26, Top = 5;
+    const QFont plotFont = p.printFont();
+    QFont font = plotFont;
+    font.setPixelSize(std::max(1, qRound(plotFont.pixelSize() * 12 / 15.75)));
+    const QFontMetricsF metrics(font);
+    // The type's size is in pixels at zoom 1; the box's units per such pixel.
+    const QRect inner = p.innerRect();
+    const double acrossPerPixel = std::abs(p.scale().width()) * p.zoom() / inner.width();
+    const double downPerPixel = std::abs(p.scale().height()) * p.zoom() / inner.height();
+    std::vector<double> widths;
+    double total = -BetweenEntries;
+    for (const LegendEntry &e : entries) {
+        widths.push_back(metrics.horizontalAdvance(e.name) * acrossPerPixel);
+        total += Sample + BeforeName + widths.back() + BetweenEntries;
+    }
+    const double middle = Top + (metrics.ascent() - metrics.xHeight() / 2) * downPerPixel;
+    double x = FrameRight - total;
+    p.setPrintFont(font);
+    p.setDrawWidth(2);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const LegendEntry &e = entries[k];
+        const QPointF sample[] = {{x, middle}, {x + Sample, middle}};
+        if (e.dashed)
+            drawDashed(p, sample, e.colour);
+        else
+            p.line(sample[0], sample[1], e.colour);
+        p.setCurrentPosition({x + Sample + BeforeName, Top});
+        p.print(e.name);
+        x += Sample + BeforeName + widths[k] + BetweenEntries;
+    }
+    p.setDrawWidth(1);
+    p.setPrintFont(plotFont);
 }
 } // namespace
 
@@ -158,11 +217,27 @@ void Module2::DrawAngularPlot()
             }
         }
     }
+    // A curve normalised to its largest entry, its maximum on the top grid line.
+    auto relativeY = [](double v) { return FrameBottom - ReferenceTop * (v * FrameHeight); };
+    if (FreeElectrons) {
+        // Beneath the theory and the histogram: the curve they are set against.
+        const Expected free = SameScale ? freeElectronHistogram() : Expected{};
+        std::vector<QPointF> line{{FrameLeft, FrameBottom}};
+        for (int i = 1; i <= AngleBins; ++i)
+            line.push_back(
+                {binX(i), SameScale ? scale.y(free[i]) : relativeY(FreeElectronCurve[i])});
+        p.setDrawWidth(2);
+        drawDashed(p, line, FreeElectronColour);
+        p.setDrawWidth(1);
+        const LegendEntry legend[] = {{LightRed, false, tr("ヒストグラム")},
+                                      {LightBlue, false, tr("理論")},
+                                      {FreeElectronColour, true, tr("自由電子")}};
+        drawLegend(p, legend);
+    }
     p.setDrawWidth(2);
     p.point({FrameLeft, FrameBottom}, LightBlue);
     for (int i = 1; i <= AngleBins; ++i) {
-        const double y = SameScale ? scale.y(expected[i])
-                                   : FrameBottom - ReferenceTop * (ReferenceCurve[i] * FrameHeight);
+        const double y = SameScale ? scale.y(expected[i]) : relativeY(ReferenceCurve[i]);
         p.lineTo({binX(i), y}, LightBlue);
     }
     // An empty histogram (Clear between the last photon and the plot) lies flat.
@@ -179,6 +254,13 @@ Expected Module2::expectedHistogram() const
     return expectedCounts(MomentumTransfer, FormFactor, PhotonEnergy, n);
 }
 
+Expected Module2::freeElectronHistogram() const
+{
+    const Histogram &h = Results.AngleHistogram;
+    const std::int64_t n = std::accumulate(h.begin() + 1, h.end(), std::int64_t{0});
+    return expectedCounts(PhotonEnergy, freeElectrons(), n);
+}
+
 plot::CountScale Module2::histogramScale() const
 {
     const Histogram &h = Results.AngleHistogram;
@@ -188,6 +270,7 @@ plot::CountScale Module2::histogramScale() const
 void Module2::ComputeReferenceCurve()
 {
     ReferenceCurve = referenceCurve(MomentumTransfer, FormFactor, PhotonEnergy, Pi);
+    FreeElectronCurve = referenceCurve(PhotonEnergy, freeElectrons(), Pi);
 }
 
 common::Batch Module2::RunBatch()
@@ -227,7 +310,7 @@ QStringList Module2::lastPhotonSteps() const
     QStringList lines;
     const auto number = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
     // A photon rarely needs more than a few tries; a long run is cut in the middle.
-    constexpr int Shown = 6;
+    constexpr int Shown = 4;
     const int tries = int(lastTrace_.size());
     for (int i = 0; i < tries; ++i) {
         if (tries > Shown && i == Shown - 2) {

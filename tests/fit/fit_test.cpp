@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Each window opens wholly on the screen it is shown on, scaled down when the screen is
 // too small for its layout, with every control inside it.
+#include "common/gui/language.h"
 #include "common/gui/statswindow.h"
 #include "tests/batchkeys.h"
 #include "tests/everywindow.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -115,21 +117,115 @@ TEST_P(DialogWindow, ReturnGoesOnAsItsButtonDoes)
 INSTANTIATE_TEST_SUITE_P(Programs, DialogWindow, ::testing::ValuesIn(dialogWindows()),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Ctrl+T on a centred main window: the statistics window stands beside it, both wholly on
-// the screen, the main window zoomed down for it where it must (not below 70 %) and the
-// statistics window taking the width that is left, its lines in type of 16 px or more;
-// closed, the main window has its zoom back.
-template <typename Main> void statisticsBeside(Main &form)
+// Everything the convergence plot draws outside its frame is one of its labels, and the
+// labels stand apart inside the picture: no number over the caption or another number,
+// none cut off at the picture's edge or drawn over the frame.
+void expectPlotLabelsApart(const common::StatisticsWindow &stats)
+{
+    const common::ConvergenceLayout &l = stats.plotLayout();
+    const QImage shown = stats.plot()->renderImage(1);
+    const QRectF picture(QPointF(0, 0), QSizeF(shown.size()));
+    std::vector<QRectF> labels;
+    for (const auto *row : {&l.xTicks, &l.yTicks})
+        for (const QRectF &r : *row)
+            if (!r.isEmpty())
+                labels.push_back(r);
+    labels.push_back(l.caption);
+    labels.push_back(l.quantity);
+    ASSERT_FALSE(l.yTicks.empty());
+    EXPECT_FALSE(l.yTicks.front().isEmpty()) << "the true value is labelled";
+    EXPECT_TRUE(picture.contains(l.frame));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QRectF &r = labels[i];
+        EXPECT_TRUE(picture.contains(r))
+            << "label " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " in "
+            << shown.width() << "x" << shown.height();
+        EXPECT_FALSE(r.intersects(l.frame)) << "label at " << r.x() << "," << r.y();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(r.intersects(labels[j]))
+                << "labels at " << r.x() << "," << r.y() << " and " << labels[j].x() << ","
+                << labels[j].y();
+    }
+    // The type drawn is the type measured: no ink of the labels' black or blue outside
+    // their rectangles (the batches' red points may stand on the frame's edge).
+    const QRectF frame = l.frame.adjusted(-2, -2, 2, 2);
+    int stray = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            const QPointF at(x + 0.5, y + 0.5);
+            if (c == Qt::white || c.red() > c.green() + 30 || frame.contains(at) ||
+                std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) {
+                    return r.adjusted(-1.5, -1.5, 1.5, 1.5).contains(at);
+                }))
+                continue;
+            if (stray++ == 0)
+                first = QPoint(x, y);
+        }
+    EXPECT_EQ(stray, 0) << "first at " << first.x() << "," << first.y();
+}
+
+// The statistics window open beside its main window: its lines above its plot, each
+// whole (a line too long for the width wraps), in type of 16 px or more, the plot's
+// labels in type of 12 px or more and apart.
+void expectWholeAndReadable(const common::StatisticsWindow &stats)
+{
+    for (const QLabel *line : stats.lineLabels()) {
+        if (!line->isVisible())
+            continue;
+        EXPECT_GE(line->font().pixelSize(), 16);
+        EXPECT_TRUE(stats.rect().contains(line->geometry()));
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()))
+            << line->text().toStdString() << " cut off";
+        EXPECT_LE(line->geometry().bottom(), stats.plot()->geometry().top())
+            << "the numbers above the plot";
+    }
+    // The plot, scaled with the window, lies wholly inside it.
+    EXPECT_TRUE(stats.rect().contains(stats.plot()->geometry()));
+    EXPECT_GE(stats.plot()->printFont().pixelSize(), 12);
+    expectPlotLabelsApart(stats);
+}
+
+// The main window active, its keys working: the offscreen platform activates every
+// window it shows, the statistics window too, at a later turn of the event loop.
+bool keyboardBack(QWidget &window)
+{
+    return QTest::qWaitFor([&] {
+        if (QApplication::activeWindow() != &window)
+            window.activateWindow();
+        return QApplication::activeWindow() == &window;
+    });
+}
+
+// Ctrl+T on a centred main window, after a few batches or before them: the statistics
+// window stands beside it, both wholly on the screen, the main window zoomed down for it
+// where it must (not below 70 %) and the statistics window taking the width that is
+// left, whole and readable there, on the screen still when the batches have added their
+// lines; closed, the main window has its zoom back.
+enum class Opened { AfterBatches, BeforeBatches };
+template <typename Main> void statisticsBeside(Main &form, Opened opened)
 {
     testutil::settleApplication();
+    form.pacer().setPace(common::Pace::Fast);
     ASSERT_TRUE(form.showForm());
     const double zoom = form.zoom();
+    const auto runBatches = [&] {
+        for (int batch = 0; batch < 3; ++batch)
+            QTest::mouseClick(form.Command1, Qt::LeftButton);
+    };
+    if (opened == Opened::AfterBatches)
+        runBatches();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Picture1->setFocus();
     batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
     common::StatisticsWindow &stats = *form.template findChild<common::StatisticsWindow *>();
     ASSERT_TRUE(stats.isVisible());
+    if (opened == Opened::BeforeBatches) {
+        ASSERT_TRUE(keyboardBack(form));
+        runBatches();
+    }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect main = form.frameGeometry(), beside = stats.frameGeometry();
     EXPECT_FALSE(main.intersects(beside))
@@ -140,11 +236,8 @@ template <typename Main> void statisticsBeside(Main &form)
         << "statistics " << beside.x() << "," << beside.y() << " " << beside.width() << "x"
         << beside.height() << " on " << screen.width() << "x" << screen.height();
     EXPECT_GE(form.zoom(), std::min(zoom, common::BesideMinZoom));
-    for (const QLabel *line : stats.lineLabels())
-        EXPECT_GE(line->font().pixelSize(), 16);
-    // The plot, scaled with the window, lies wholly inside it.
-    EXPECT_TRUE(stats.rect().contains(stats.plot()->geometry()));
-    form.activateWindow();
+    expectWholeAndReadable(stats);
+    ASSERT_TRUE(keyboardBack(form));
     form.Picture1->setFocus();
     batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
     EXPECT_FALSE(stats.isVisible());
@@ -197,21 +290,58 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StatisticsWindow, StandsBesideEachMainWindowWhereBothFit)
 {
-    {
-        SCOPED_TRACE("Dartley");
-        dartley::Form1 form;
-        statisticsBeside(form);
+    for (const Opened opened : {Opened::AfterBatches, Opened::BeforeBatches}) {
+        SCOPED_TRACE(opened == Opened::AfterBatches ? "opened after the batches"
+                                                    : "opened before the batches");
+        {
+            SCOPED_TRACE("Dartley");
+            dartley::Form1 form;
+            statisticsBeside(form, opened);
+        }
+        {
+            SCOPED_TRACE("Stelmo");
+            stelmo::Form1 form(stelmotest::loadTissueTable);
+            statisticsBeside(form, opened);
+        }
+        {
+            SCOPED_TRACE("Rhunel");
+            rhunel::Form1 form(synthetic::source);
+            statisticsBeside(form, opened);
+        }
     }
-    {
-        SCOPED_TRACE("Stelmo");
-        stelmo::Form1 form(stelmotest::loadTissueTable);
-        statisticsBeside(form);
+}
+
+// Lead's mean free path, 0.0158745 cm, and its funnel in both languages: the true value
+// beside the frame, not across it, and the first decade clear of the axis's caption.
+TEST(StatisticsWindow, LabelsLeadsPlotApartInBothLanguages)
+{
+    stelmo::Form1 form(stelmotest::loadTissueTable);
+    form.setMaterialFileReader(batchkeys::shippedMaterials(common::MaterialBlocks::Attenuation));
+    batchkeys::prepare(form);
+    batchkeys::chooseMaterialByKeys(form, Qt::Key_P);
+    ASSERT_EQ(form.module().Material, &batchkeys::materialByFile("lead.dat"));
+    for (int batch = 0; batch < 3; ++batch)
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    form.statistics().toggle();
+    // To two figures past the round values' (0.014, 0.016, 0.018), not all six.
+    const QByteArray svg = batchkeys::plotSvg(*form.statistics().plot());
+    EXPECT_TRUE(svg.contains(">0.01587<")) << svg.toStdString();
+    EXPECT_FALSE(svg.contains("0.0158745"));
+    for (const common::Language language :
+         {common::Language::Japanese, common::Language::English}) {
+        SCOPED_TRACE(language == common::Language::English ? "English" : "Japanese");
+        common::setLanguage(language, false);
+        testutil::settleApplication();
+        EXPECT_EQ(form.statistics().plotLayout().captionText,
+                  language == common::Language::English
+                      ? QStringLiteral("Number of samples (log scale)")
+                      : QStringLiteral("標本数（対数目盛）"));
+        expectWholeAndReadable(form.statistics());
     }
-    {
-        SCOPED_TRACE("Rhunel");
-        rhunel::Form1 form(synthetic::source);
-        statisticsBeside(form);
-    }
+    common::setLanguage(common::Language::Japanese, false);
+    form.statistics().hide();
+    form.hide();
+    testutil::settleApplication();
 }
 
 } // namespace
