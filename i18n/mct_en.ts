@@ -438,9 +438,12 @@
         <source>%1：まだ点はありません</source>
         <translation>%1: no points yet</translation>
     </message>
-    <message>
-        <source>%1：%2 回分の点、真の値 %3、最後の値 %4</source>
-        <translation>%1: %2 points, true value %3, latest value %4</translation>
+    <message numerus="yes">
+        <source>%1：%n 回分の点、真の値 %2、最後の値 %3</source>
+        <translation>
+            <numerusform>%1: %n point, true value %2, latest value %3</numerusform>
+            <numerusform>%1: %n points, true value %2, latest value %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -825,6 +828,42 @@
         <source>。ヒストグラムと期待される光子数を 1° あたりの光子数の同じ目盛りで表示</source>
         <translation>. The histogram and the expected photons on one scale, photons per degree</translation>
     </message>
+    <message>
+        <source>自由電子による散乱の分布も描く（破線）(&amp;X)</source>
+        <translation>&amp;X-rays scattered by free electrons, dashed beside the theory</translation>
+    </message>
+    <message>
+        <source>平均散乱角：原子と自由電子</source>
+        <translation>Mean angle: atom and free electrons</translation>
+    </message>
+    <message>
+        <source>理論 %1°、自由電子 %2°</source>
+        <translation>theory %1°, free electrons %2°</translation>
+    </message>
+    <message>
+        <source>形状因子が平均を %1° 前方へ寄せる</source>
+        <translation>The form factor pulls the mean %1° forward</translation>
+    </message>
+    <message>
+        <source>%1° 未満の光子</source>
+        <translation>Photons below %1°</translation>
+    </message>
+    <message>
+        <source>標本 %1 %、理論 %2 %、自由電子 %3 %</source>
+        <translation>sample %1 %, theory %2 %, free electrons %3 %</translation>
+    </message>
+    <message>
+        <source>理論値</source>
+        <translation>the theory</translation>
+    </message>
+    <message>
+        <source>；自由電子から %1σ</source>
+        <translation>; %1σ from free electrons</translation>
+    </message>
+    <message>
+        <source>。破線は自由電子による散乱の分布、平均 %1°（原子の理論 %2°）</source>
+        <translation>. Dashed: the distribution from free electrons, mean %1° (the atom&apos;s theory %2°)</translation>
+    </message>
 </context>
 <context>
     <name>rhunel::Form2</name>
@@ -946,6 +985,18 @@
 </context>
 <context>
     <name>rhunel::Module2</name>
+    <message>
+        <source>ヒストグラム</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>理論</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>自由電子</source>
+        <translation>Free electrons</translation>
+    </message>
     <message>
         <source>…（試行 %1〜%2 も棄却）</source>
         <translation>… (tries %1 to %2 rejected too)</translation>

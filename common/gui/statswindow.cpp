@@ -367,10 +367,9 @@ void StatisticsWindow::setContent(const std::vector<StatLine> &lines,
     plot_->setAccessibleDescription(
         convergence.batches.empty()
             ? tr("%1：まだ点はありません").arg(convergence.quantity)
-            : tr("%1：%2 回分の点、真の値 %3、最後の値 %4")
-                  .arg(convergence.quantity)
-                  .arg(convergence.batches.size())
-                  .arg(QString::number(convergence.truth, 'g', 6),
+            : tr("%1：%n 回分の点、真の値 %2、最後の値 %3", nullptr,
+                 int(convergence.batches.size()))
+                  .arg(convergence.quantity, QString::number(convergence.truth, 'g', 6),
                        QString::number(convergence.batches.back().y(), 'g', 6)));
     // As tall as the lines wrap to at this width, plot and all: adjustSize would stop at
     // two thirds of the screen and cut the plot off. The lines' own layout forgets the

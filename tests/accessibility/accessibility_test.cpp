@@ -268,4 +268,21 @@ TEST_F(Descriptions, StatisticsAreReadablePlainText)
     form.hide();
 }
 
+// One batch is one point, in English as in Japanese.
+TEST_F(Descriptions, OnePointIsOnePoint)
+{
+    common::setLanguage(Language::English, false);
+    dartley::Form1 form;
+    ASSERT_TRUE(form.showForm());
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    form.statistics().toggle();
+    const QString one = descriptionOf(form.statistics().plot());
+    EXPECT_TRUE(one.contains(QStringLiteral(": 1 point,"))) << one.toStdString();
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    EXPECT_TRUE(descriptionOf(form.statistics().plot()).contains(QStringLiteral(": 2 points,")))
+        << descriptionOf(form.statistics().plot()).toStdString();
+    form.statistics().hide();
+    form.hide();
+}
+
 } // namespace
