@@ -93,7 +93,7 @@ Form1::Form1()
             module_->Random.setSeed(seed);
             Command3_Click();
         });
-    const auto results = [this] { return withSeed(module_->resultsCsv(), module_->Random.seed()); };
+    const auto results = [this] { return resultsCsv(); };
     menu_->addExports({this, QStringLiteral("dartley"), results});
     stats_ = new StatisticsWindow(
         this, [] { return tr("π: 統計"); }, [this] { updateStatistics(); });

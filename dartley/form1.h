@@ -34,6 +34,11 @@ public:
     common::StatisticsWindow &statistics() { return *stats_; }
     common::Controls &controls() { return controls_; }
     common::Pacer &pacer() { return pacer_; }
+    // The results as Ctrl+S saves them: the batches and the run's seed.
+    common::CsvTable resultsCsv()
+    {
+        return common::withSeed(module_->resultsCsv(), module_->Random.seed());
+    }
     // count batches back to back, as GO pressed count times; between them the window
     // shows the results and EXIT or the close box end the program at once.
     void runBatches(int count);

@@ -32,9 +32,7 @@ void BatchWindow::setUp(const Setup &setup)
     // Return in the energy box runs a batch as GO does.
     connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);
 
-    const ExportSource exports{
-        this, setup.exportStem,
-        [this] { return withSeed(module_->resultsCsv(), module_->generator().seed()); }};
+    const ExportSource exports{this, setup.exportStem, [this] { return resultsCsv(); }};
     menu_ = ContextMenu::forBatchWindow(
         this, Command1, pacer_, [this](int count) { runBatches(count); }, exports);
     menu_->addMaterials(pacer_, [this](const Material &m) { return useMaterial(m); });
@@ -144,8 +142,7 @@ void BatchWindow::useSeed(int seed)
 {
     if (pacer_.running())
         return;
-    module_->generator().setSeed(seed);
-    module_->generator().RandomInit();
+    module_->reseed(seed);
     module_->clearResults();
     showClearedResults();
 }

@@ -55,6 +55,8 @@ public:
     // Reseeds the generator with a seed (1..9999) while no batch runs and clears the
     // results as a new material does: the run from that seed starts again.
     void useSeed(int seed);
+    // The results as Ctrl+S saves them: the module's table and the run's seed.
+    CsvTable resultsCsv() { return withSeed(module_->resultsCsv(), module_->generator().seed()); }
     // count batches back to back, as GO pressed count times; returns at once.
     void runBatches(int count);
     // The banner over the tracks while a batch is paused, with the last single step.

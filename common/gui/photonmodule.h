@@ -38,6 +38,12 @@ public:
     virtual std::int64_t photonCount() const = 0;
     // The generator the photons are sampled with: its seed is the user's choice.
     virtual RandomGenerator &generator() = 0;
+    // A new seed: the generator, and any other the module keeps, start again from it.
+    virtual void reseed(int seed)
+    {
+        generator().setSeed(seed);
+        generator().RandomInit();
+    }
     const common::Material &material() const { return *Material; }
     virtual CsvTable resultsCsv() const = 0;
     // What the last photon drew and what it made of the draws, a line each: what a

@@ -31,7 +31,7 @@ reaches_main_window() {
         return 0
     }
     local display=:$((60 + RANDOM % 30))
-    Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
     local xvfb=$!
     sleep 1
     # exec, so that the pid below is the program's own (through timeout, which passes

@@ -126,8 +126,7 @@ TEST_F(StelmoExports, SaveDialogOpensWhereTheLastSaveWent)
 TEST_F(StelmoExports, CsvSavedDuringABatchHoldsTheBatchesBefore)
 {
     batch();
-    const QString before =
-        common::withSeed(form.module().resultsCsv(), form.module().Random.seed()).toUtf8();
+    const QString before = form.resultsCsv().toUtf8();
     form.pacer().setPace(common::Pace::Normal);
     const QString path = dir.filePath(QStringLiteral("mid.csv"));
     bool asked = false;

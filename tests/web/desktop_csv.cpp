@@ -23,7 +23,7 @@ template <typename Form> int printCsvAfter(int presses)
         return 1;
     for (int n = 0; n < presses; ++n)
         QTest::mouseClick(form.Command1, Qt::LeftButton);
-    const QByteArray csv = form.module().resultsCsv().toUtf8();
+    const QByteArray csv = form.resultsCsv().toUtf8();
     std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout);
     return 0;
 }

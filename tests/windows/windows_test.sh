@@ -29,8 +29,10 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs .NET or a browser engine, and their installers
 # would ask; no desktop menu entries for the shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# The X server picks a free display and says which.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# The X server picks a free display and says which. -noreset: an X server resets when its
+# last client leaves, and a program started in that moment cannot connect (the Linux
+# programs run one after another, so between two of them there is no client at all).
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do
     [ -s "$work/display" ] && break
