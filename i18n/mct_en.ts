@@ -1044,6 +1044,42 @@ Enter the photon energy in keV from %4 to 999.</translation>
 <context>
     <name>stelmo::Form1</name>
     <message>
+        <source>相互作用(&amp;A)</source>
+        <translation>Interaction t&amp;ypes</translation>
+    </message>
+    <message>
+        <source>半価層 HVL = ln 2/μ</source>
+        <translation>Half-value layer HVL = ln 2/μ</translation>
+    </message>
+    <message>
+        <source>1/10 価層 TVL = %1 cm</source>
+        <translation>tenth-value layer TVL = %1 cm</translation>
+    </message>
+    <message>
+        <source>HVL より先へ進んだ光子</source>
+        <translation>Photons beyond the HVL</translation>
+    </message>
+    <message>
+        <source>光電吸収</source>
+        <translation>Photoelectric absorption</translation>
+    </message>
+    <message>
+        <source>コンプトン散乱</source>
+        <translation>Compton scattering</translation>
+    </message>
+    <message>
+        <source>レイリー散乱</source>
+        <translation>Rayleigh scattering</translation>
+    </message>
+    <message>
+        <source>%1 回、%2 %（期待 %3 % ± %4 %）</source>
+        <translation>%1 times, %2 % (expected %3 % ± %4 %)</translation>
+    </message>
+    <message>
+        <source>被射体を抜けた光子</source>
+        <translation>Photons that left the slab</translation>
+    </message>
+    <message>
         <source>結果と光子エネルギーを消す（乱数は続きから）</source>
         <translation>Clear the results and the photon energy (the random numbers go on)</translation>
     </message>
@@ -1196,8 +1232,8 @@ Enter the photon energy in keV from %4 to 999.</translation>
         <translation>%1 keV, %2: the last %3 photons, mean free path 1/μ = %4 cm</translation>
     </message>
     <message>
-        <source>%1 個の光子のうち %2 cm に届いたのは %3 %（exp(−μx) では %4 %）</source>
-        <translation>Of %1 photons, %3 % reached %2 cm (exp(−μx): %4 %)</translation>
+        <source>%1 個の光子のうち %2 cm に届いたのは %3 %（exp(−μx) では %4 %）、半価層 HVL = %5 cm</source>
+        <translation>Of %1 photons, %3 % reached %2 cm (exp(−μx): %4 %); half-value layer HVL = %5 cm</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1384,18 @@ Enter the photon energy in keV from %4 to 999.</translation>
 </context>
 <context>
     <name>stelmo::Module1</name>
+    <message>
+        <source>光電吸収</source>
+        <translation>Photoelectric</translation>
+    </message>
+    <message>
+        <source>コンプトン散乱</source>
+        <translation>Compton</translation>
+    </message>
+    <message>
+        <source>レイリー散乱</source>
+        <translation>Rayleigh</translation>
+    </message>
     <message>
         <source>r = %1（0 と 1 の間の一様乱数）</source>
         <translation>r = %1 (a uniform random number between 0 and 1)</translation>

@@ -139,7 +139,21 @@ Form1::Form1(common::MaterialLoader loader)
            .exportStem = QStringLiteral("stelmo"),
            .statisticsTitle = [] { return tr("Free Path Length: 統計"); },
            .bandsText = [] { return tr("透過率に ±2σ の帯(&B)"); },
-           .viewEntries = {}});
+           .viewEntries =
+               [this](ContextMenu &menu) {
+                   menu.addToggle([] { return tr("相互作用(&A)"); },
+                                  {QKeySequence(Qt::CTRL | Qt::Key_I)},
+                                  [this](bool on) { showInteractions(on); });
+               }});
+}
+
+void Form1::showInteractions(bool on)
+{
+    module_->ShowInteractions = on;
+    // During a batch the marks follow from the next photon; between batches the last
+    // batch's tracks are drawn again with them or without.
+    if (!pacer().running())
+        module_->redrawTracks();
 }
 
 void Form1::updateStatistics()
@@ -166,6 +180,42 @@ void Form1::updateStatistics()
                  .arg(QString::number(ks.distance, 'f', 4), QString::number(ks.critical5, 'f', 4)),
              ks.distance <= ks.critical5 ? tr("透過率は指数法則と矛盾しない")
                                          : tr("5 % の臨界値を超える: 指数法則からのずれ")});
+        const auto percent = [](double share) { return QString::number(100 * share, 'f', 1); };
+        lines.push_back({tr("半価層 HVL = ln 2/μ"),
+                         formatFixed3(halfValueLayer(mu)) + QStringLiteral(" cm  (") +
+                             tr("1/10 価層 TVL = %1 cm").arg(formatFixed3(tenthValueLayer(mu))) +
+                             QStringLiteral(")"),
+                         QString()});
+        const ShareCheck beyond =
+            shareCheck(m.Results.BeyondHalfValueLayer, m.Results.PhotonCount, 0.5);
+        lines.push_back(
+            {tr("HVL より先へ進んだ光子"),
+             QStringLiteral("%1 % ± %2 % (1σ)").arg(percent(beyond.share), percent(beyond.sigma)),
+             readingOf(beyond.sigmas, QStringLiteral("50 %"))});
+        // What ended the paths inside the slab, against the partial coefficients' shares.
+        const PartialCoefficients partials = partialCoefficients(m.table(), m.PhotonEnergy);
+        const InteractionCounts &counts = m.Results.Interactions;
+        struct Type {
+            QString name;
+            std::int64_t count;
+            double coefficient;
+            QString symbol;
+        };
+        const Type types[] = {
+            {tr("光電吸収"), counts.photoelectric, partials.photoelectric, QStringLiteral("μpe/μ")},
+            {tr("コンプトン散乱"), counts.incoherent, partials.incoherent,
+             QStringLiteral("μincoh/μ")},
+            {tr("レイリー散乱"), counts.coherent, partials.coherent, QStringLiteral("μcoh/μ")}};
+        for (const Type &t : types) {
+            const ShareCheck share = shareCheck(t.count, counts.inside(), t.coefficient / mu);
+            lines.push_back(
+                {t.name,
+                 tr("%1 回、%2 %（期待 %3 % ± %4 %）")
+                     .arg(t.count)
+                     .arg(percent(share.share), percent(share.expected), percent(share.sigma)),
+                 readingOf(share.sigmas, t.symbol)});
+        }
+        lines.push_back({tr("被射体を抜けた光子"), QString::number(counts.leftSlab), QString()});
     }
     statistics().setContent(lines, {m.Results.MeanHistory, 1 / mu,
                                     [mu](double n) { return (1 / mu) / std::sqrt(n); },
@@ -188,12 +238,13 @@ void Form1::describePlots()
                                      .arg(PhotonsPerBatch)
                                      .arg(formatFixed3(1 / mu)));
     const DepthFraction f = fractionAtMeanFreePath(m.Results.TransmittedCount, mu);
-    controls_.describe(Picture2,
-                       tr("%1 個の光子のうち %2 cm に届いたのは %3 %（exp(−μx) では %4 %）")
-                           .arg(m.Results.PhotonCount)
-                           .arg(QString::number(f.depthCm, 'f', 1),
-                                QString::number(100 * f.sampled, 'f', 1),
-                                QString::number(100 * f.law, 'f', 1)));
+    controls_.describe(
+        Picture2,
+        tr("%1 個の光子のうち %2 cm に届いたのは %3 %（exp(−μx) では %4 %）、"
+           "半価層 HVL = %5 cm")
+            .arg(m.Results.PhotonCount)
+            .arg(QString::number(f.depthCm, 'f', 1), QString::number(100 * f.sampled, 'f', 1),
+                 QString::number(100 * f.law, 'f', 1), formatFixed3(halfValueLayer(mu))));
 }
 
 bool Form1::takeEnergy()

@@ -30,6 +30,9 @@ protected:
     void describePlots() override;
 
 private:
+    // Ctrl+I: the interactions' marks and legend on or off, drawn at once between
+    // batches; the counts are kept either way.
+    void showInteractions(bool on);
     std::unique_ptr<Module1> module_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stelmo {
@@ -35,8 +36,18 @@ void printDepthLabels(common::PictureBox &p, double y)
 void Module1::Initialize(const common::MaterialTable &table)
 {
     Random.RandomInit();
+    InteractionRandom.setSeed(interactionSeed(Random.seed()));
+    InteractionRandom.RandomInit();
     takeTable(table);
     Results = {};
+}
+
+void Module1::reseed(int seed)
+{
+    Random.setSeed(seed);
+    Random.RandomInit();
+    InteractionRandom.setSeed(interactionSeed(seed));
+    InteractionRandom.RandomInit();
 }
 
 void Module1::takeTable(const common::MaterialTable &table)
@@ -55,14 +66,19 @@ common::MaterialTable Module1::table() const
 
 common::CsvTable Module1::resultsCsv() const
 {
-    return stelmo::resultsCsv(common::materialName(*Material), PhotonEnergy,
-                              attenuationCoefficient(table(), PhotonEnergy), Results.PhotonCount,
-                              Results.PathSum, Results.PathSquareSum, Results.TransmittedCount);
+    const PartialCoefficients partials = partialCoefficients(table(), PhotonEnergy);
+    common::CsvTable csv = stelmo::resultsCsv(
+        common::materialName(*Material), PhotonEnergy, partials.total(), Results.PhotonCount,
+        Results.PathSum, Results.PathSquareSum, Results.TransmittedCount);
+    addInteractionComments(csv, Results.Interactions, partials, Results.PhotonCount,
+                           Results.BeyondHalfValueLayer);
+    return csv;
 }
 
 void Module1::clearResults()
 {
     Results = {};
+    tracks_.clear();
     DrawTrackFrame();
 }
 
@@ -77,8 +93,15 @@ common::Batch Module1::RunBatch()
     batch.begin = [this] {
         // The batch counts on from the results (the same sums, in the same order, as
         // one running total) and hands them back at its end.
-        batch_ = {attenuationCoefficient(table(), PhotonEnergy), Results.PathSum,
-                  Results.PathSquareSum, Results.TransmittedCount};
+        const PartialCoefficients partials = partialCoefficients(table(), PhotonEnergy);
+        batch_ = {partials.total(),
+                  Results.PathSum,
+                  Results.PathSquareSum,
+                  Results.TransmittedCount,
+                  partials,
+                  Results.Interactions,
+                  Results.BeyondHalfValueLayer};
+        tracks_.clear();
         // μ first, painted at once: the user reads it while the photons run.
         controls_.Text3->setText(common::formatScientific2(batch_.mu));
         controls_.Text3->repaint();
@@ -90,8 +113,18 @@ common::Batch Module1::RunBatch()
         last_ = {r, x, batch_.mu};
         batch_.PathSum += x;
         batch_.PathSquareSum += x * x;
-        const double row = n - 1;
-        controls_.Picture1->line({SlabLeft, row}, {SlabLeft + UnitsPerCm * x, row}, LightRed);
+        // What ends the path inside the slab, from the interactions' own generator.
+        Track track{x, x < SlabDepthCm};
+        if (track.inside) {
+            track.type = chooseInteraction(InteractionRandom.Next(), batch_.partials);
+            batch_.Interactions.count(track.type);
+        } else {
+            ++batch_.Interactions.leftSlab;
+        }
+        if (x > halfValueLayer(batch_.mu))
+            ++batch_.BeyondHalfValueLayer;
+        tracks_.push_back(track);
+        drawTrack(n, track);
         const int b = binsReached(x);
         for (int k = 1; k <= b; ++k)
             ++batch_.TransmittedCount[static_cast<size_t>(k)];
@@ -101,6 +134,8 @@ common::Batch Module1::RunBatch()
         Results.PathSum = batch_.PathSum;
         Results.PathSquareSum = batch_.PathSquareSum;
         Results.TransmittedCount = batch_.TransmittedCount;
+        Results.Interactions = batch_.Interactions;
+        Results.BeyondHalfValueLayer = batch_.BeyondHalfValueLayer;
         const double mean = Results.PathSum / static_cast<double>(Results.PhotonCount);
         Results.MeanHistory.emplace_back(double(Results.PhotonCount), mean);
         DrawTransmittancePlot(batch_.mu);
@@ -124,6 +159,78 @@ QStringList Module1::lastPhotonSteps() const
 
 void Module1::DrawTrackFrame()
 {
+    drawSlab();
+    controls_.Picture2->clear();
+}
+
+void Module1::drawTrack(int photon, const Track &track)
+{
+    const double row = photon - 1;
+    controls_.Picture1->line({SlabLeft, row}, {SlabLeft + UnitsPerCm * track.x, row}, LightRed);
+    if (ShowInteractions && track.inside)
+        drawMark({SlabLeft + UnitsPerCm * track.x, row}, track.type);
+}
+
+void Module1::drawMark(QPointF at, Interaction type)
+{
+    common::PictureBox &p = *controls_.Picture1;
+    // Shapes as well as colours: readable in grey and by colour-blind students. A unit
+    // is 1/20 cm across and one track down.
+    constexpr double W = 4.5, H = 3.5;
+    switch (type) {
+    case Interaction::Photoelectric: // absorbed: a filled square
+        p.fillBox(at - QPointF(W, H), at + QPointF(W, H), Black);
+        break;
+    case Interaction::Incoherent: // Compton: a ring
+        p.setDrawWidth(2);
+        p.circle(at, W, Blue);
+        p.setDrawWidth(1);
+        break;
+    case Interaction::Coherent: // Rayleigh: a cross
+        p.setDrawWidth(2);
+        p.line(at - QPointF(W, H), at + QPointF(W, H), Magenta);
+        p.line(at + QPointF(-W, H), at + QPointF(W, -H), Magenta);
+        p.setDrawWidth(1);
+        break;
+    }
+}
+
+void Module1::drawLegend()
+{
+    // Below the arrows, left of the slab: it hides no track.
+    common::PictureBox &p = *controls_.Picture1;
+    const QFont font = p.printFont();
+    QFont small = font;
+    if (font.pixelSize() > 0)
+        small.setPixelSize(std::max(8, int(std::lround(font.pixelSize() * 0.55))));
+    else
+        small.setPointSizeF(font.pointSizeF() * 0.55);
+    p.setPrintFont(small);
+    struct Entry {
+        Interaction type;
+        QString text;
+    };
+    const Entry entries[] = {{Interaction::Photoelectric, tr("光電吸収")},
+                             {Interaction::Incoherent, tr("コンプトン散乱")},
+                             {Interaction::Coherent, tr("レイリー散乱")}};
+    double y = 391;
+    for (const Entry &e : entries) {
+        drawMark({16, y}, e.type);
+        printAt(p, {30, y - 6}, e.text);
+        y += 13;
+    }
+    p.setPrintFont(font);
+}
+
+void Module1::redrawTracks()
+{
+    drawSlab();
+    for (std::size_t i = 0; i < tracks_.size(); ++i)
+        drawTrack(int(i) + 1, tracks_[i]);
+}
+
+void Module1::drawSlab()
+{
     common::PictureBox &p = *controls_.Picture1;
     p.clear();
     p.fillBox({200, 0}, {1000, 400}, LightCyan); // 40 cm of tissue, 400 photon rows
@@ -142,8 +249,8 @@ void Module1::DrawTrackFrame()
     }
     p.setDrawWidth(1);
     printAt(p, {30, 365}, QStringLiteral("Photons"));
-
-    controls_.Picture2->clear();
+    if (ShowInteractions)
+        drawLegend();
 }
 
 void Module1::DrawTransmittancePlot(double mu)

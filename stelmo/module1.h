@@ -49,6 +49,10 @@ struct Module1Results {
     double PathSum = 0.0;         // cm
     double PathSquareSum = 0.0;   // cm², for the mean's standard error
     DepthBins TransmittedCount{}; // [1..400]
+    // What ended each path inside the slab, and the photons that left it.
+    InteractionCounts Interactions;
+    // The paths longer than the half-value layer ln 2 / μ.
+    std::int64_t BeyondHalfValueLayer = 0;
     // (photons, mean path) after each batch since Reset: the convergence plot.
     std::vector<QPointF> MeanHistory;
 };
@@ -80,10 +84,19 @@ public:
     common::CsvTable resultsCsv() const override;
     std::int64_t photonCount() const override { return Results.PhotonCount; }
     common::RandomGenerator &generator() override { return Random; }
+    void reseed(int seed) override;
+    // The view of what ended each path (Ctrl+I): marks at the paths' ends and a legend.
+    // The types are chosen and counted whether it is on or off.
+    bool ShowInteractions = false;
+    // The last batch's tracks drawn again, with or without the marks (the view switched).
+    void redrawTracks();
     // r and x = −ln r / μ of the last photon.
     QStringList lastPhotonSteps() const override;
 
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Tenth};
+    // Chooses the interactions: a generator of its own, so that the paths are the same
+    // whether the types are shown or not.
+    common::RandomGenerator InteractionRandom{common::RandomGenerator::Divisor::Tenth};
     double PhotonEnergy = 0.0; // keV
     Module1Results Results;
     int RowCount = 0;
@@ -99,7 +112,21 @@ private:
         double PathSum = 0.0;
         double PathSquareSum = 0.0;
         DepthBins TransmittedCount{};
+        PartialCoefficients partials;
+        InteractionCounts Interactions;
+        std::int64_t BeyondHalfValueLayer = 0;
     } batch_;
+    // The running or last batch's paths (cm) and what ended each inside the slab.
+    struct Track {
+        double x = 0.0;
+        bool inside = false;
+        Interaction type = Interaction::Photoelectric;
+    };
+    std::vector<Track> tracks_;
+    void drawSlab();
+    void drawTrack(int photon, const Track &track);
+    void drawMark(QPointF at, Interaction type);
+    void drawLegend();
     // The last photon's draw and free path, in cm.
     struct LastPhoton {
         double r = 0.0;

@@ -13,19 +13,19 @@ namespace stelmo {
 
 using common::EnergyColumn;
 
-double attenuationCoefficient(const common::MaterialTable &table, double energyKeV)
+PartialCoefficients partialCoefficients(const common::MaterialTable &table, double energyKeV)
 {
     const auto &rows = table.AttenuationTable;
     const int n = table.RowCount;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     if (n < 2 || n > common::MaxAttenuationRows || !(energyKeV > 0))
-        return nan;
+        return {nan, nan, nan};
     // The first row whose energy lies above E; a tabulated E moves past its own row.
     int i = 2;
     while (i <= n && energyKeV >= rows[i][EnergyColumn])
         ++i;
     if (i > n)
-        return nan;
+        return {nan, nan, nan};
     const auto &lower = rows[i - 1];
     const auto &upper = rows[i];
     const double w = (std::log(energyKeV) - std::log(lower[EnergyColumn])) /
@@ -33,7 +33,67 @@ double attenuationCoefficient(const common::MaterialTable &table, double energyK
     double partial[4] = {};
     for (int c = 1; c <= 3; ++c)
         partial[c] = std::exp(std::log(lower[c]) + (std::log(upper[c]) - std::log(lower[c])) * w);
-    return (partial[1] + partial[2]) + partial[3];
+    return {partial[1], partial[2], partial[3]};
+}
+
+double attenuationCoefficient(const common::MaterialTable &table, double energyKeV)
+{
+    return partialCoefficients(table, energyKeV).total();
+}
+
+Interaction chooseInteraction(double r, const PartialCoefficients &mu)
+{
+    const double at = r * mu.total();
+    if (at < mu.photoelectric)
+        return Interaction::Photoelectric;
+    if (at < mu.photoelectric + mu.incoherent)
+        return Interaction::Incoherent;
+    return Interaction::Coherent;
+}
+
+void InteractionCounts::count(Interaction type)
+{
+    switch (type) {
+    case Interaction::Photoelectric: ++photoelectric; break;
+    case Interaction::Incoherent: ++incoherent; break;
+    case Interaction::Coherent: ++coherent; break;
+    }
+}
+
+ShareCheck shareCheck(std::int64_t count, std::int64_t n, double expected)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (n <= 0)
+        return {nan, expected, nan, nan};
+    const double share = double(count) / double(n);
+    const double sigma = std::sqrt(expected * (1 - expected) / double(n));
+    return {share, expected, sigma, sigma > 0 ? (share - expected) / sigma : nan};
+}
+
+double halfValueLayer(double mu) { return std::log(2.0) / mu; }
+double tenthValueLayer(double mu) { return std::log(10.0) / mu; }
+
+void addInteractionComments(common::CsvTable &csv, const InteractionCounts &counts,
+                            const PartialCoefficients &mu, std::int64_t photons,
+                            std::int64_t beyondHalfValueLayer)
+{
+    const bool any = photons > 0;
+    auto count = [any](std::int64_t n) { return any ? QString::number(n) : QString(); };
+    auto value = [any](double v) { return any ? common::csvNumber(v) : QString(); };
+    const double total = mu.total();
+    const std::pair<QString, QString> lines[] = {
+        {QStringLiteral("photoelectric"), count(counts.photoelectric)},
+        {QStringLiteral("incoherent"), count(counts.incoherent)},
+        {QStringLiteral("coherent"), count(counts.coherent)},
+        {QStringLiteral("left_slab"), count(counts.leftSlab)},
+        {QStringLiteral("expected_photoelectric"), value(mu.photoelectric / total)},
+        {QStringLiteral("expected_incoherent"), value(mu.incoherent / total)},
+        {QStringLiteral("expected_coherent"), value(mu.coherent / total)},
+        {QStringLiteral("hvl_cm"), value(halfValueLayer(total))},
+        {QStringLiteral("tvl_cm"), value(tenthValueLayer(total))},
+        {QStringLiteral("beyond_hvl"), count(beyondHalfValueLayer)}};
+    for (const auto &line : lines)
+        csv.comments.push_back(line);
 }
 
 double nonZeroDraw(common::RandomGenerator &random)

@@ -29,12 +29,66 @@ inline constexpr double CapFrom = 1000.0;      // keV
 using DepthBins = std::array<std::int64_t, BinCount + 1>;    // [1..400]; 0 idle
 using DepthTransmittance = std::array<double, BinCount + 1>; // [1..400]; 0 idle
 
-// μ at an energy: ln(coefficient) interpolated linearly against ln(energy) between
-// the first row above the energy and the row below it, column by column, then the
-// three partial coefficients summed. An energy equal to a tabulated one lands on that
+// The three partial coefficients of a row's columns (1/cm) at an energy: ln(coefficient)
+// interpolated linearly against ln(energy) between the first row above the energy and
+// the row below it, column by column. An energy equal to a tabulated one lands on that
 // row with weight 0. Below row 2 rows 1 and 2 are used (extrapolating below row 1).
 // NaN when the table has no row above the energy.
+struct PartialCoefficients {
+    double photoelectric = 0;
+    double coherent = 0;
+    double incoherent = 0;
+    // μ: the three summed in the columns' order.
+    double total() const { return (photoelectric + coherent) + incoherent; }
+};
+PartialCoefficients partialCoefficients(const common::MaterialTable &table, double energyKeV);
+
+// μ at an energy: the partial coefficients summed.
 double attenuationCoefficient(const common::MaterialTable &table, double energyKeV);
+
+// The slab the tracks cross: 40 cm, the last depth bin's far edge.
+inline constexpr double SlabDepthCm = BinCount / BinsPerCm;
+
+// What happens where a path ends inside the slab, chosen by the partial coefficients'
+// shares of μ with a uniform r in [0, 1): photoelectric absorption below μpe/μ, then
+// incoherent (Compton), then coherent (Rayleigh) scattering.
+enum class Interaction { Photoelectric, Incoherent, Coherent };
+Interaction chooseInteraction(double r, const PartialCoefficients &mu);
+
+// The seed of the generator that chooses the interactions: its own, following the
+// chosen seed, never one a user can choose for the paths (those are 1..9999).
+inline int interactionSeed(int seed) { return seed + 10000; }
+
+// The interactions counted so far, and the photons that left the slab with none.
+struct InteractionCounts {
+    std::int64_t photoelectric = 0;
+    std::int64_t incoherent = 0;
+    std::int64_t coherent = 0;
+    std::int64_t leftSlab = 0;
+    std::int64_t inside() const { return photoelectric + incoherent + coherent; }
+    void count(Interaction type);
+    bool operator==(const InteractionCounts &) const = default;
+};
+
+// A count of n trials against its expected share p: the sampled share, p, the binomial
+// σ of the share √(p(1 − p)/n), and the distance in σ. NaN shares before any trial.
+struct ShareCheck {
+    double share = 0;
+    double expected = 0;
+    double sigma = 0;
+    double sigmas = 0;
+};
+ShareCheck shareCheck(std::int64_t count, std::int64_t n, double expected);
+
+// Half-value and tenth-value layers: ln 2 / μ and ln 10 / μ, in cm.
+double halfValueLayer(double mu);
+double tenthValueLayer(double mu);
+
+// The interactions, the half- and tenth-value layers and the paths beyond the HVL as
+// metadata lines of the results table (empty values before any photon).
+void addInteractionComments(common::CsvTable &csv, const InteractionCounts &counts,
+                            const PartialCoefficients &mu, std::int64_t photons,
+                            std::int64_t beyondHalfValueLayer);
 
 // A uniform number in (0, 1): draws again while the generator returns 0.
 double nonZeroDraw(common::RandomGenerator &random);

@@ -281,8 +281,16 @@ void StatisticsWindow::fitScreensHeight()
     // Type that stops shrinking and lines that wrap in a narrower width keep the window
     // taller than its zoom alone makes it: down further while it is taller than the screen.
     const int room = area.height() - frame.top() - frame.bottom();
-    for (int tries = 0; tries < 4 && height() > room && zoom_ > StatisticsMinZoom; ++tries)
+    // The width it has beside its owner stays: narrower, the lines would wrap into more
+    // rows and make it taller again.
+    const int wide = width();
+    for (int tries = 0; tries < 4 && height() > room && zoom_ > StatisticsMinZoom; ++tries) {
         setZoom(std::max(StatisticsMinZoom, zoom_ * room / height()));
+        if (width() < wide) {
+            setFixedWidth(wide);
+            refresh_();
+        }
+    }
     // Grown by a batch's new lines: up, as far as it must, to end on the screen.
     const int top =
         std::max(area.top() + frame.top(), area.bottom() + 1 - frame.bottom() - height());

@@ -72,7 +72,9 @@ TEST_F(StelmoKeys, ResultBoxesAreReadOnly)
 
 TEST_F(StelmoKeys, ContextMenuHoldsTheEntriesWithTheirShortcuts)
 {
-    batchkeys::contextMenuEntries(form, QStringLiteral("透過率に ±2σ の帯(&B)"));
+    batchkeys::contextMenuEntries(
+        form, QStringLiteral("透過率に ±2σ の帯(&B)"),
+        {{QStringLiteral("相互作用(&A)"), QKeySequence(Qt::CTRL | Qt::Key_I)}});
 }
 
 // A touch screen has no right button: a finger held still on a plot opens the menu with
