@@ -42,6 +42,33 @@ public:
     }
 };
 
+// The statistics of the free-electron view: the mean angle of the atom's distribution
+// against the free electrons', and the share scattered forward in the sample, the
+// atom's and the free electrons'.
+void addFreeElectronLines(std::vector<StatLine> &lines, const Module2 &m, const MeanAngle &mean,
+                          const Expected &expected)
+{
+    const auto number = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+    const auto percent = [&number](double share) { return number(100 * share, 1); };
+    const double freeMean = angleMoments(m.PhotonEnergy, freeElectrons()).mean;
+    lines.push_back(
+        {Form1::tr("平均散乱角：原子と自由電子"),
+         Form1::tr("理論 %1°、自由電子 %2°").arg(number(mean.theory, 2), number(freeMean, 2)),
+         Form1::tr("形状因子が平均を %1° 前方へ寄せる").arg(number(freeMean - mean.theory, 1))});
+    const double n = double(m.Results.PhotonCount);
+    const double sample = shareBelow(m.Results.AngleHistogram, ForwardAngle);
+    const double theory = shareBelow(expected, ForwardAngle);
+    const double free =
+        shareBelow(expectedCounts(m.PhotonEnergy, freeElectrons(), 1), ForwardAngle);
+    // Binomial: the share of n photons each forward with probability p.
+    const auto sigmas = [&](double p) { return (sample - p) / std::sqrt(p * (1 - p) / n); };
+    lines.push_back({Form1::tr("%1° 未満の光子").arg(ForwardAngle),
+                     Form1::tr("標本 %1 %、理論 %2 %、自由電子 %3 %")
+                         .arg(percent(sample), percent(theory), percent(free)),
+                     readingOf(sigmas(theory), Form1::tr("理論値")) +
+                         Form1::tr("；自由電子から %1σ").arg(number(std::abs(sigmas(free)), 1))});
+}
+
 } // namespace
 
 Form1::Form1(common::MaterialLoader loader)
@@ -106,12 +133,26 @@ Form1::Form1(common::MaterialLoader loader)
                    menu.addToggle([] { return tr("同じ目盛りで比較（1° あたりの光子数）(&F)"); },
                                   {QKeySequence(Qt::CTRL | Qt::Key_F)},
                                   [this](bool on) { showSameScale(on); });
+                   menu.addToggle([] { return tr("自由電子による散乱の分布も描く（破線）(&X)"); },
+                                  {QKeySequence(Qt::CTRL | Qt::Key_E)},
+                                  [this](bool on) { showFreeElectrons(on); });
                }});
 }
 
 void Form1::showSameScale(bool on)
 {
     module_->SameScale = on;
+    viewChanged();
+}
+
+void Form1::showFreeElectrons(bool on)
+{
+    module_->FreeElectrons = on;
+    viewChanged();
+}
+
+void Form1::viewChanged()
+{
     // Redrawn at once from the finished batches; during a batch at its end.
     if (module_->photonCount() > 0 && !pacer().running())
         module_->redrawResults();
@@ -145,6 +186,8 @@ void Form1::updateStatistics()
                                   QString::number(mean.standardError, 'f', 2)),
                          readingOf((mean.mean - mean.theory) / mean.standardError,
                                    tr("理論値 %1°").arg(QString::number(mean.theory, 'f', 2)))});
+        if (m.FreeElectrons)
+            addFreeElectronLines(lines, m, mean, expected);
     }
     // Which scale the angular plot shows: the described one invites reading the red
     // above the blue as a disagreement.
@@ -163,6 +206,13 @@ void Form1::updateStatistics()
 }
 
 Form1::~Form1() = default;
+
+void Form1::retranslate()
+{
+    BatchWindow::retranslate();
+    if (module_->FreeElectrons && module_->photonCount() > 0 && !pacer().running())
+        module_->redrawResults();
+}
 
 void Form1::describePlots()
 {
@@ -187,6 +237,13 @@ void Form1::describePlots()
             .arg(QString::number(m.Results.AngleSum / double(m.Results.PhotonCount), 'f', 1));
     if (m.SameScale)
         text += tr("。ヒストグラムと期待される光子数を 1° あたりの光子数の同じ目盛りで表示");
+    if (m.FreeElectrons) {
+        const double free = angleMoments(m.PhotonEnergy, freeElectrons()).mean;
+        const double atom =
+            angleMoments(m.PhotonEnergy, tableFormFactor(m.MomentumTransfer, m.FormFactor)).mean;
+        text += tr("。破線は自由電子による散乱の分布、平均 %1°（原子の理論 %2°）")
+                    .arg(QString::number(free, 'f', 1), QString::number(atom, 'f', 1));
+    }
     controls_.describe(Picture2, text);
 }
 

@@ -22,10 +22,17 @@ protected:
     bool takeEnergy() override;
     void updateStatistics() override;
     void describePlots() override;
+    // The angular plot's legend, when it has one, in the new language.
+    void retranslate() override;
 
 private:
     // Ctrl+F: the angular plot on one scale, or as described.
     void showSameScale(bool on);
+    // Ctrl+E: the free-electron curve beside the theory, or not.
+    void showFreeElectrons(bool on);
+    // The angular plot drawn again in the view chosen, the statistics and the
+    // description following.
+    void viewChanged();
     std::unique_ptr<Module2> module_;
 };
 

@@ -64,18 +64,15 @@ void drawLegend(common::PictureBox &p, std::span<const LegendEntry> entries)
     const QFont plotFont = p.printFont();
     QFont font = plotFont;
     font.setPixelSize(std::max(1, qRound(plotFont.pixelSize() * 12 / 15.75)));
+    // The type's size is in pixels at zoom 1.
     const QFontMetricsF metrics(font);
-    // The type's size is in pixels at zoom 1; the box's units per such pixel.
-    const QRect inner = p.innerRect();
-    const double acrossPerPixel = std::abs(p.scale().width()) * p.zoom() / inner.width();
-    const double downPerPixel = std::abs(p.scale().height()) * p.zoom() / inner.height();
     std::vector<double> widths;
     double total = -BetweenEntries;
     for (const LegendEntry &e : entries) {
-        widths.push_back(metrics.horizontalAdvance(e.name) * acrossPerPixel);
+        widths.push_back(metrics.horizontalAdvance(e.name) * AcrossPerPixel);
         total += Sample + BeforeName + widths.back() + BetweenEntries;
     }
-    const double middle = Top + (metrics.ascent() - metrics.xHeight() / 2) * downPerPixel;
+    const double middle = Top + (metrics.ascent() - metrics.xHeight() / 2) * DownPerPixel;
     double x = FrameRight - total;
     p.setPrintFont(font);
     p.setDrawWidth(2);

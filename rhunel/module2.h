@@ -95,6 +95,13 @@ public:
     // degree on one scale, instead of each scaled to its own maximum as described.
     // Off at start-up, kept for the session.
     bool SameScale = false;
+    // The free-electron view (Ctrl+E): beside the theory, dashed and named in a legend,
+    // the distribution of the same photons scattered by free electrons (F = 1), in the
+    // scale the histogram is drawn in. Off at start-up, kept for the session.
+    bool FreeElectrons = false;
+    // The expected count of each bin for the photons in the histogram, had free electrons
+    // scattered them.
+    Expected freeElectronHistogram() const;
 
     double Pi = 0;
     double PhotonEnergy = 0; // keV
@@ -105,6 +112,7 @@ public:
     Column CumulativeWeight{};
     Column FormFactor{};
     Curve ReferenceCurve{};
+    Curve FreeElectronCurve{}; // normalised as the reference curve
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Tenth};
 
 private:

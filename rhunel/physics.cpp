@@ -80,6 +80,11 @@ FormFactorFunction tableFormFactor(const Column &MomentumTransfer, const Column 
     };
 }
 
+FormFactorFunction freeElectrons()
+{
+    return [](double) { return 1.0; };
+}
+
 namespace {
 // Per unit solid angle: the Thomson factor 1 + cos^2 theta times F^2.
 double coherentPerSolidAngle(double cosTheta, double formFactor)

@@ -101,6 +101,10 @@ using FormFactorFunction = std::function<double(double x)>;
 // function.
 FormFactorFunction tableFormFactor(const Column &MomentumTransfer, const Column &FormFactor);
 
+// Free electrons, unbound: F = 1 at every momentum transfer, so that the coherent density
+// is the Thomson distribution alone. Set beside the atom's, it shows what binding does.
+FormFactorFunction freeElectrons();
+
 // The coherent-scattering distribution, up to a constant factor (every use normalises
 // it). Per unit solid angle it is the Thomson factor times the form factor squared,
 // (1 + cos^2 theta) F(x)^2. The solid angle 2 pi sin theta dtheta gives the density over

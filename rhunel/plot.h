@@ -8,6 +8,9 @@
 
 #include <QPointF>
 
+#include <span>
+#include <vector>
+
 namespace rhunel::plot {
 
 // Every track starts at the interaction point and is 200 units long.
@@ -24,6 +27,20 @@ inline constexpr double FrameHeight = FrameBottom - FrameTop;
 
 // Bin i, and the curves' entry i, at the middle of its degree: 4 units a degree.
 constexpr double binX(int bin) { return 4.0 * bin + 198; }
+
+// The plot's inner area at zoom 1 in pixels (8895 × 4815 twips less the sunken border)
+// for its 1000 units across and 700 down: the units a pixel spans each way, and a length
+// along y in units across, for what looks even on the screen. Constants, so that what is
+// drawn does not hang on the zoom it is drawn at.
+inline constexpr double PixelsAcross = 589, PixelsDown = 317;
+inline constexpr double AcrossPerPixel = 1000 / PixelsAcross, DownPerPixel = 700 / PixelsDown;
+inline constexpr double YUnitInX = DownPerPixel / AcrossPerPixel;
+
+// A polyline cut into the pieces of a dashed line: `dash` drawn, `gap` left out, in
+// turn from its start, lengths measured along it with y lengths times yStretch. The
+// pattern runs on round the corners, so a piece may bend.
+std::vector<std::vector<QPointF>> dashes(std::span<const QPointF> line, double dash, double gap,
+                                         double yStretch = 1);
 
 // A vertical scale of the angular plot in photons per degree (a bin is one degree):
 // the histogram is drawn through one, and any curve of expected counts that is to be

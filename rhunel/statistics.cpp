@@ -26,8 +26,15 @@ constexpr double Degree = std::numbers::pi / 180;
 Expected expectedCounts(const Column &MomentumTransfer, const Column &FormFactor, double energyKeV,
                         std::int64_t photons)
 {
-    const FormFactorFunction F = tableFormFactor(MomentumTransfer, FormFactor);
-    auto density = [&](double theta) { return coherentDensityInAngle(theta, energyKeV, F); };
+    return expectedCounts(energyKeV, tableFormFactor(MomentumTransfer, FormFactor), photons);
+}
+
+Expected expectedCounts(double energyKeV, const FormFactorFunction &formFactor,
+                        std::int64_t photons)
+{
+    auto density = [&](double theta) {
+        return coherentDensityInAngle(theta, energyKeV, formFactor);
+    };
     Expected e{};
     double total = 0;
     for (int i = 1; i <= AngleBins; ++i) {
@@ -78,13 +85,12 @@ ChiSquare chiSquare(const Histogram &histogram, const Expected &expected)
     return result;
 }
 
-MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum,
-                    const Column &MomentumTransfer, const Column &FormFactor, double energyKeV)
+AngleMoments angleMoments(double energyKeV, const FormFactorFunction &formFactor)
 {
-    MeanAngle m;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const FormFactorFunction F = tableFormFactor(MomentumTransfer, FormFactor);
-    auto density = [&](double theta) { return coherentDensityInAngle(theta, energyKeV, F); };
+    auto density = [&](double theta) {
+        return coherentDensityInAngle(theta, energyKeV, formFactor);
+    };
     double weight = 0, moment = 0, second = 0;
     for (int i = 1; i <= AngleBins; ++i) {
         const double a = (i - 1) * Degree, b = i * Degree;
@@ -93,9 +99,37 @@ MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum
         second +=
             integral([&](double t) { return (t / Degree) * (t / Degree) * density(t); }, a, b);
     }
-    m.theory = weight > 0 ? moment / weight : nan;
-    m.theorySpread =
-        weight > 0 ? std::sqrt(std::max(0.0, second / weight - m.theory * m.theory)) : nan;
+    AngleMoments m;
+    m.mean = weight > 0 ? moment / weight : nan;
+    m.spread = weight > 0 ? std::sqrt(std::max(0.0, second / weight - m.mean * m.mean)) : nan;
+    return m;
+}
+
+namespace {
+template <class Bins> double shareOf(const Bins &bins, int degrees)
+{
+    double below = 0, total = 0;
+    for (int i = 1; i <= AngleBins; ++i) {
+        total += static_cast<double>(bins[i]);
+        if (i <= degrees)
+            below += static_cast<double>(bins[i]);
+    }
+    return total > 0 ? below / total : std::numeric_limits<double>::quiet_NaN();
+}
+} // namespace
+
+double shareBelow(const Histogram &histogram, int degrees) { return shareOf(histogram, degrees); }
+
+double shareBelow(const Expected &expected, int degrees) { return shareOf(expected, degrees); }
+
+MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum,
+                    const Column &MomentumTransfer, const Column &FormFactor, double energyKeV)
+{
+    MeanAngle m;
+    const AngleMoments theory =
+        angleMoments(energyKeV, tableFormFactor(MomentumTransfer, FormFactor));
+    m.theory = theory.mean;
+    m.theorySpread = theory.spread;
     const common::MeanWithError sampled = common::meanWithError(photons, angleSum, angleSquareSum);
     m.mean = sampled.mean;
     m.standardError = sampled.standardError;

@@ -20,6 +20,10 @@ using Expected = std::array<double, 181>; // bins 1..180; element 0 idle
 // grid points are resolved far below 0.1 %).
 Expected expectedCounts(const Column &MomentumTransfer, const Column &FormFactor, double energyKeV,
                         std::int64_t photons);
+// The same for any form factor; with freeElectrons() the counts the same photons would
+// give if free electrons scattered them.
+Expected expectedCounts(double energyKeV, const FormFactorFunction &formFactor,
+                        std::int64_t photons);
 
 // An edge of the ±2σ band about a bin's expected count e, the count being Poisson
 // (σ = √e): side −1 the lower edge (never below 0), +1 the upper. A bin of a correct
@@ -36,6 +40,24 @@ struct ChiSquare {
     double pValue = 1;
 };
 ChiSquare chiSquare(const Histogram &histogram, const Expected &expected);
+
+// The mean scattering angle (degrees) of the coherent distribution for a form factor,
+// ∫θ w dθ / ∫w dθ, and its standard deviation. Free electrons scatter symmetrically
+// about 90 degrees; a form factor pulls the mean forward.
+struct AngleMoments {
+    double mean = 0;
+    double spread = 0;
+};
+AngleMoments angleMoments(double energyKeV, const FormFactorFunction &formFactor);
+
+// The angle (degrees) below which a photon counts as scattered forward.
+inline constexpr int ForwardAngle = 30;
+
+// The share of the photons scattered by at most a whole number of degrees (bins
+// 1..degrees): of a histogram's, or of a distribution's from its expected counts for any
+// number of photons. NaN when there are none.
+double shareBelow(const Histogram &histogram, int degrees);
+double shareBelow(const Expected &expected, int degrees);
 
 // The mean scattering angle of the photons (degrees) from the sums of their angles and
 // squares, its standard error s/√N, and the theoretical mean ∫θ w dθ / ∫w dθ.

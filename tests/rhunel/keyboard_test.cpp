@@ -63,7 +63,9 @@ TEST_F(RhunelKeys, ContextMenuHoldsTheEntriesWithTheirShortcuts)
 {
     batchkeys::contextMenuEntries(form, QStringLiteral("角度分布に ±2σ の帯(&B)"),
                                   {{QStringLiteral("同じ目盛りで比較（1° あたりの光子数）(&F)"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F)}});
+                                    QKeySequence(Qt::CTRL | Qt::Key_F)},
+                                   {QStringLiteral("自由電子による散乱の分布も描く（破線）(&X)"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_E)}});
 }
 
 // Ctrl+F switches the angular plot to one scale and back, at once between batches: back,

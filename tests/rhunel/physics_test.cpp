@@ -88,6 +88,23 @@ TEST_P(ReferenceCurveTest, PeaksAtOneAndEndsTinyButNotZero)
 
 INSTANTIATE_TEST_SUITE_P(Energies, ReferenceCurveTest, ::testing::Values(1.0, 20.0, 60.0, 120.0));
 
+// Free electrons give the Thomson distribution (1 + cos²θ) sin θ at any energy,
+// normalised as the reference curve: its largest entry, at 55° (and 125°), is 1. The
+// values worked out apart, to the short pi's few millionths.
+TEST(FreeElectronCurve, IsTheThomsonDistributionOverItsLargestEntry)
+{
+    const struct {
+        int degrees;
+        double value;
+    } cases[] = {{1, 0.032058}, {10, 0.314207},  {30, 0.803752},  {55, 1.0}, {90, 0.918573},
+                 {125, 1.0},    {150, 0.803752}, {170, 0.314207}, {180, 0.0}};
+    for (double keV : {1.0, 20.0, 120.0}) {
+        const rhunel::Curve curve = rhunel::referenceCurve(keV, rhunel::freeElectrons());
+        for (const auto &c : cases)
+            EXPECT_NEAR(curve[c.degrees], c.value, 2e-6) << keV << " keV, " << c.degrees << "°";
+    }
+}
+
 // The coherent density over theta and the one over x describe one distribution: the
 // share of photons scattered below an angle is the same by either, at any energy (a
 // wrong factor from the change of variable, or a wrong x(theta), would split them).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,33 @@ TEST(CountScale, TheCommonScaleHoldsTheHistogramAndTheBand)
     EXPECT_EQ(rhunel::plot::commonScale(h, e).top, 40);
     e[3] = 100; // 100 + 2·10
     EXPECT_EQ(rhunel::plot::commonScale(h, e).top, 120);
+}
+
+using Pieces = std::vector<std::vector<QPointF>>;
+
+// Dashes cut from a polyline: drawn and left out in turn from its start, the pattern
+// running on round corners and measured with y stretched.
+TEST(Dashes, CutAlongTheLineRoundItsCorners)
+{
+    const std::vector<QPointF> straight{{0, 0}, {100, 0}};
+    Pieces expected;
+    for (double from = 0; from < 100; from += 15)
+        expected.push_back({{from, 0}, {from + 10, 0}});
+    EXPECT_EQ(rhunel::plot::dashes(straight, 10, 5), expected);
+
+    // A corner inside a dash: the dash bends round it.
+    const std::vector<QPointF> corner{{0, 0}, {6, 0}, {6, 20}};
+    EXPECT_EQ(rhunel::plot::dashes(corner, 10, 5),
+              (Pieces{{{0, 0}, {6, 0}, {6, 4}}, {{6, 9}, {6, 19}}}));
+    // y counted double: the same dashes half as long down the upright.
+    EXPECT_EQ(rhunel::plot::dashes(corner, 10, 5, 2), (Pieces{{{0, 0}, {6, 0}, {6, 2}},
+                                                              {{6, 4.5}, {6, 9.5}},
+                                                              {{6, 12}, {6, 17}},
+                                                              {{6, 19.5}, {6, 20}}}));
+    // A gap across a corner, and a line ending inside a dash.
+    EXPECT_EQ(rhunel::plot::dashes(std::vector<QPointF>{{0, 0}, {12, 0}, {12, 10}}, 10, 5),
+              (Pieces{{{0, 0}, {10, 0}}, {{12, 3}, {12, 10}}}));
+    EXPECT_TRUE(rhunel::plot::dashes(std::vector<QPointF>{{1, 1}}, 10, 5).empty());
 }
 
 } // namespace

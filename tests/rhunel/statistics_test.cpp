@@ -217,4 +217,84 @@ TEST(MeanAngle, SampledMeanMeetsTheTheory)
     EXPECT_NEAR(m.mean, m.theory, 4 * m.standardError);
 }
 
+// The forward share counts bins 1 to 30, angles up to 30 degrees.
+TEST(ShareBelow, CountsTheBinsUpToTheAngle)
+{
+    rhunel::Histogram h{};
+    EXPECT_TRUE(std::isnan(rhunel::shareBelow(h, 30))) << "no photons";
+    h[1] = 2;
+    h[30] = 3;
+    h[31] = 5;
+    h[180] = 10;
+    EXPECT_DOUBLE_EQ(rhunel::shareBelow(h, 30), 0.25);
+    EXPECT_DOUBLE_EQ(rhunel::shareBelow(h, 31), 0.5);
+    rhunel::Expected e{};
+    e[29] = 0.5;
+    e[90] = 1.5;
+    EXPECT_DOUBLE_EQ(rhunel::shareBelow(e, 30), 0.25);
+}
+
+// Free electrons scatter symmetrically about 90°, whatever the energy; below 30° go
+// (1 − cos 30° + (1 − cos³30°)/3) / (8/3) of them, the integral of (1 + cos²θ) sin θ.
+TEST(FreeElectrons, MeanNinetyDegreesAndNinePercentBelowThirty)
+{
+    const double c = std::cos(std::numbers::pi / 6);
+    const double share = ((1 - c) + (1 - c * c * c) / 3) / (8.0 / 3);
+    for (double keV : {5.0, 60.0}) {
+        EXPECT_NEAR(rhunel::angleMoments(keV, rhunel::freeElectrons()).mean, 90, 1e-9) << keV;
+        EXPECT_NEAR(rhunel::shareBelow(rhunel::expectedCounts(keV, rhunel::freeElectrons(), 1),
+                                       rhunel::ForwardAngle),
+                    share, 1e-9)
+            << keV;
+    }
+}
+
+common::MaterialTable shippedTable(const char *file)
+{
+    common::MaterialTable t;
+    const QString report = common::readMaterialFile(
+        QStringLiteral(MCT_DATA_DIR "/") + QLatin1String(file), common::MaterialBlocks::All, t);
+    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+    return t;
+}
+
+// How far the atom's form factor pulls the photons forward of the free electrons': the
+// mean angle's shift and the share gained below 30°.
+struct Pull {
+    double meanShift, forwardGain;
+};
+Pull pullOf(const common::MaterialTable &t, double keV)
+{
+    const rhunel::FormFactorFunction atom =
+        rhunel::tableFormFactor(t.MomentumTransfer, t.FormFactor);
+    auto forward = [keV](const rhunel::FormFactorFunction &f) {
+        return rhunel::shareBelow(rhunel::expectedCounts(keV, f, 1), rhunel::ForwardAngle);
+    };
+    return {rhunel::angleMoments(keV, rhunel::freeElectrons()).mean -
+                rhunel::angleMoments(keV, atom).mean,
+            forward(atom) - forward(rhunel::freeElectrons())};
+}
+
+// The form factor pulls the angles forward, more strongly at higher energy (an angle is
+// a larger momentum transfer there, where F has fallen further), and less in lead than
+// in tissue, whose loosely bound electrons lose F at smaller momentum transfers.
+TEST(FreeElectrons, BindingPullsForwardMoreAtHigherEnergyLessInLead)
+{
+    const common::MaterialTable tissue = shippedTable("ICRU4.dat");
+    const common::MaterialTable lead = shippedTable("lead.dat");
+    const double energies[] = {10, 20, 60, 100};
+    Pull tissueBefore{0, 0}, leadBefore{0, 0};
+    for (double keV : energies) {
+        const Pull inTissue = pullOf(tissue, keV), inLead = pullOf(lead, keV);
+        EXPECT_GT(inTissue.meanShift, tissueBefore.meanShift) << keV << " keV";
+        EXPECT_GT(inLead.meanShift, leadBefore.meanShift) << keV << " keV";
+        EXPECT_GT(inTissue.forwardGain, tissueBefore.forwardGain) << keV << " keV";
+        EXPECT_GT(inLead.forwardGain, leadBefore.forwardGain) << keV << " keV";
+        EXPECT_LT(inLead.meanShift, inTissue.meanShift) << keV << " keV";
+        EXPECT_LT(inLead.forwardGain, inTissue.forwardGain) << keV << " keV";
+        tissueBefore = inTissue;
+        leadBefore = inLead;
+    }
+}
+
 } // namespace
