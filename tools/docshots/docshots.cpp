@@ -4,6 +4,7 @@
 // and the same two photon programs in other materials, for the teachers' comparison.
 #include "common/core/materials.h"
 #include "common/gui/application.h"
+#include "common/gui/exports.h"
 #include "dartley/form1.h"
 #include "rhunel/form1.h"
 #include "stelmo/form1.h"
@@ -26,7 +27,8 @@ bool save(QWidget &window, const QString &dir, const char *name)
 {
     QApplication::processEvents();
     const QString file = dir + QLatin1Char('/') + QLatin1String(name);
-    if (!window.grab().save(file)) {
+    // As the window exports itself: the plots replayed, no hint or banner over them.
+    if (!common::windowImage(window, 1).save(file)) {
         std::fprintf(stderr, "docshots: cannot write %s\n", qPrintable(file));
         return false;
     }
@@ -41,19 +43,24 @@ const common::Material *material(const char *fileName)
     return nullptr;
 }
 
-// The window after batches in a material; drawn as at any pace, so run at Fast.
-template <class Form> QImage materialShot(const char *fileName, const char *energy, int batches)
+// The window after batches in a material; drawn as at any pace, so run at Fast. `view`
+// switches on what the picture is to show beyond the described window.
+template <class Form>
+QImage materialShot(const char *fileName, const char *energy, int batches,
+                    void (*view)(Form &) = nullptr)
 {
     Form form;
     const common::Material *m = material(fileName);
     if (!form.showForm() || m == nullptr || !form.useMaterial(*m))
         return {};
+    if (view)
+        view(form);
     form.pacer().setPace(common::Pace::Fast);
     form.Text1->setText(QLatin1String(energy));
     form.runBatches(batches);
     testutil::waitUntilIdle();
     QApplication::processEvents();
-    return form.grab().toImage();
+    return common::windowImage(form, 1);
 }
 
 // Windows side by side, scaled to fit a README's width.
@@ -131,5 +138,11 @@ int main(int argc, char **argv)
         saveSideBySide({materialShot<rhunel::Form1>("water.dat", "20", 2),
                         materialShot<rhunel::Form1>("lead.dat", "20", 2)},
                        0.8, out, "rhunel-materials.png");
-    return compared ? 0 : 1;
+    // What ends the paths in soft tissue at 30 and 100 keV (Ctrl+I).
+    const auto interactions = [](stelmo::Form1 &form) { form.module().ShowInteractions = true; };
+    const bool shown =
+        saveSideBySide({materialShot<stelmo::Form1>("ICRU4.dat", "30", 1, interactions),
+                        materialShot<stelmo::Form1>("ICRU4.dat", "100", 1, interactions)},
+                       0.8, out, "stelmo-interactions.png");
+    return compared && shown ? 0 : 1;
 }
