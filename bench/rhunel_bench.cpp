@@ -33,6 +33,8 @@ void BM_RhunelBatch(benchmark::State &state)
 {
     rhunel::Form1 form{benchTable};
     form.pacer().setPace(common::Pace::Fast); // as fast as the machine draws
+    // Arg 2 (1): with the free-electron curve (Ctrl+E), which should cost little more.
+    form.module().FreeElectrons = state.range(1) != 0;
     form.showForm();
     const QString energy = QString::number(state.range(0));
     for (auto _ : state) {
@@ -46,7 +48,12 @@ void BM_RhunelBatch(benchmark::State &state)
     }
     state.SetLabel("keV");
 }
-BENCHMARK(BM_RhunelBatch)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RhunelBatch)
+    ->ArgNames({"keV", "free_electrons"})
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({5, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor a batch cannot beat: 500 lines on the same picture box, each followed by
 // one event-loop run, with no sampling.

@@ -33,11 +33,13 @@ QString loadBenchTable(common::MaterialTable &t)
 }
 
 // One batch with its animation: 400 tracks, each shown, after Reset so every
-// iteration starts from the empty slab.
+// iteration starts from the empty slab. Arg 1: with the interactions' marks (Ctrl+I),
+// which should cost little more than without (arg 0).
 void BM_StelmoBatch(benchmark::State &state)
 {
     stelmo::Form1 form(loadBenchTable);
     form.pacer().setPace(common::Pace::Fast); // as fast as the machine draws
+    form.module().ShowInteractions = state.range(0) != 0;
     form.showForm();
     (void)QTest::qWaitForWindowExposed(&form);
     for (auto _ : state) {
@@ -50,7 +52,7 @@ void BM_StelmoBatch(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_StelmoBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StelmoBatch)->ArgName("interactions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The floor: 400 lines on the same picture box, the event loop run after each.
 void BM_BareTrackLoop(benchmark::State &state)
@@ -122,10 +124,12 @@ void BM_StelmoBatchAfter250(benchmark::State &state)
 }
 BENCHMARK(BM_StelmoBatchAfter250)->Unit(benchmark::kMillisecond);
 
-// Paced batches: the duration a class sees and the share of a core spent meanwhile.
+// Paced batches: the duration a class sees and the share of a core spent meanwhile;
+// second arg 1 with the interactions' marks.
 void BM_StelmoPacedBatch(benchmark::State &state)
 {
     stelmo::Form1 form(loadBenchTable);
+    form.module().ShowInteractions = state.range(1) != 0;
     form.showForm();
     (void)QTest::qWaitForWindowExposed(&form);
     bench::pacedBatches(state, form.pacer(), form.Command1, [&] {
@@ -134,8 +138,10 @@ void BM_StelmoPacedBatch(benchmark::State &state)
     });
 }
 BENCHMARK(BM_StelmoPacedBatch)
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"pace", "interactions"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -50,7 +50,7 @@ void addFreeElectronLines(std::vector<StatLine> &lines, const Module2 &m, const 
 {
     const auto number = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
     const auto percent = [&number](double share) { return number(100 * share, 1); };
-    const double freeMean = angleMoments(m.PhotonEnergy, freeElectrons()).mean;
+    const double freeMean = m.FreeElectronMeanAngle;
     lines.push_back(
         {Form1::tr("平均散乱角：原子と自由電子"),
          Form1::tr("理論 %1°、自由電子 %2°").arg(number(mean.theory, 2), number(freeMean, 2)),
@@ -148,6 +148,8 @@ void Form1::showSameScale(bool on)
 void Form1::showFreeElectrons(bool on)
 {
     module_->FreeElectrons = on;
+    if (on && module_->CurveReady)
+        module_->computeMeanAngles();
     viewChanged();
 }
 
@@ -238,9 +240,8 @@ void Form1::describePlots()
     if (m.SameScale)
         text += tr("。ヒストグラムと期待される光子数を 1° あたりの光子数の同じ目盛りで表示");
     if (m.FreeElectrons) {
-        const double free = angleMoments(m.PhotonEnergy, freeElectrons()).mean;
-        const double atom =
-            angleMoments(m.PhotonEnergy, tableFormFactor(m.MomentumTransfer, m.FormFactor)).mean;
+        const double free = m.FreeElectronMeanAngle;
+        const double atom = m.TheoryMeanAngle;
         text += tr("。破線は自由電子による散乱の分布、平均 %1°（原子の理論 %2°）")
                     .arg(QString::number(free, 'f', 1), QString::number(atom, 'f', 1));
     }

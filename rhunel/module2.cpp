@@ -107,6 +107,7 @@ void Module2::takeTable(const common::MaterialTable &table)
     CumulativeWeight = table.CumulativeWeight;
     FormFactor = table.FormFactor;
     CumulativeTotal = CumulativeWeight[GridRows];
+    MeanAnglesAt = 0; // another material's form factor
 }
 
 void Module2::clearResults()
@@ -268,6 +269,20 @@ void Module2::ComputeReferenceCurve()
 {
     ReferenceCurve = referenceCurve(MomentumTransfer, FormFactor, PhotonEnergy, Pi);
     FreeElectronCurve = referenceCurve(PhotonEnergy, freeElectrons(), Pi);
+    if (FreeElectrons)
+        computeMeanAngles();
+}
+
+void Module2::computeMeanAngles()
+{
+    // Integrals over the angle, some milliseconds each: once an energy, and only for
+    // the free-electron view, not at every batch.
+    if (MeanAnglesAt == PhotonEnergy && PhotonEnergy > 0)
+        return;
+    FreeElectronMeanAngle = angleMoments(PhotonEnergy, freeElectrons()).mean;
+    TheoryMeanAngle =
+        angleMoments(PhotonEnergy, tableFormFactor(MomentumTransfer, FormFactor)).mean;
+    MeanAnglesAt = PhotonEnergy;
 }
 
 common::Batch Module2::RunBatch()

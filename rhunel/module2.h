@@ -113,6 +113,13 @@ public:
     Column FormFactor{};
     Curve ReferenceCurve{};
     Curve FreeElectronCurve{}; // normalised as the reference curve
+    // The mean angles (degrees) of the free-electron and the atom's distributions at
+    // the energy of the curves.
+    double FreeElectronMeanAngle = 0;
+    double TheoryMeanAngle = 0;
+    double MeanAnglesAt = 0; // the energy they were computed at; 0 none
+    // The two mean angles at the energy of the curves, unless they are known already.
+    void computeMeanAngles();
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Tenth};
 
 private:
