@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace stelmo {
 
@@ -124,6 +125,10 @@ common::Batch Module1::RunBatch()
         if (x > halfValueLayer(batch_.mu))
             ++batch_.BeyondHalfValueLayer;
         tracks_.push_back(track);
+        // A track with its mark through one painter; a track alone needs none.
+        std::optional<common::PictureBox::Hold> hold;
+        if (ShowInteractions)
+            hold.emplace(*controls_.Picture1);
         drawTrack(n, track);
         const int b = binsReached(x);
         for (int k = 1; k <= b; ++k)

@@ -365,10 +365,29 @@ void PictureBox::record(const Record &r)
 {
     ensureImage();
     list_->append(r);
+    if (held_) {
+        touched(paintRecord(*held_, r), 0);
+        return;
+    }
     Canvas canvas(image_, *this);
     const QRectF dirty = paintRecord(canvas, r);
     canvas.release();
     touched(dirty, 0);
+}
+
+PictureBox::Hold::Hold(PictureBox &box) : box_(box)
+{
+    if (box_.held_)
+        return; // an outer hold serves
+    box_.ensureImage();
+    box_.held_ = std::make_unique<Canvas>(box_.image_, box_);
+    owns_ = true;
+}
+
+PictureBox::Hold::~Hold()
+{
+    if (owns_)
+        box_.held_.reset();
 }
 
 QRectF PictureBox::paintRecord(Canvas &canvas, const Record &r) const

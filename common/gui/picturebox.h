@@ -69,6 +69,21 @@ public:
     QPointF currentPosition() const { return current_; }
     void print(const QString &text);
 
+    // Several operations drawn as one: while a Hold lives, they share one painter on the
+    // backing image instead of each opening its own (what a photon's track and its mark
+    // cost at full speed). Nothing else may paint the box meanwhile.
+    class Hold {
+    public:
+        explicit Hold(PictureBox &box);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        PictureBox &box_;
+        bool owns_ = false; // not an inner hold inside another
+    };
+
     // Stored pictures: fitted into the inner area, aspect kept, centred. A diagram is
     // painted by a function in units of its natural size, so it stays vector at every
     // zoom and in every export.
@@ -132,6 +147,7 @@ private:
     int pendingUpdates_ = 0;
     QRect pendingBounds_;
     std::unique_ptr<Store> list_;
+    std::unique_ptr<Canvas> held_; // while a Hold lives
 };
 
 } // namespace common

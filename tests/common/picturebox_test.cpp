@@ -265,6 +265,30 @@ TEST_P(Replay, EqualsDirectDrawing)
     EXPECT_EQ(differing, 0);
 }
 
+// Drawn under a Hold (one painter for all the operations), the same pixels and the same
+// display list as each operation on its own.
+TEST_P(Replay, HoldDrawsTheSamePixels)
+{
+    PictureBox each;
+    each.setSunkenBorder(true);
+    each.setGeometry(0, 0, 204, 104);
+    each.setScale(0, 0, 1000, 500);
+    each.setBackColor(Qt::white);
+    each.clear();
+    for (PictureBox *b : {&box, &each})
+        b->fillBox({100, 50}, {900, 450}, LightCyan);
+    {
+        const PictureBox::Hold hold(box);
+        const PictureBox::Hold inner(box); // an inner hold leaves the outer one's painter
+        GetParam().draw(box);
+        box.line({5, 490}, {995, 5}, Magenta);
+    }
+    GetParam().draw(each);
+    each.line({5, 490}, {995, 5}, Magenta);
+    EXPECT_TRUE(box.image() == each.image());
+    EXPECT_EQ(box.operationCount(), each.operationCount());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operations, Replay,
     ::testing::Values(DrawCase{"Line",
