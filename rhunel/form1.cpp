@@ -50,7 +50,7 @@ void addFreeElectronLines(std::vector<StatLine> &lines, const Module2 &m, const 
 {
     const auto number = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
     const auto percent = [&number](double share) { return number(100 * share, 1); };
-    const double freeMean = m.FreeElectronMeanAngle;
+    const double freeMean = m.freeElectronMoments().mean;
     lines.push_back(
         {Form1::tr("平均散乱角：原子と自由電子"),
          Form1::tr("理論 %1°、自由電子 %2°").arg(number(mean.theory, 2), number(freeMean, 2)),
@@ -148,8 +148,6 @@ void Form1::showSameScale(bool on)
 void Form1::showFreeElectrons(bool on)
 {
     module_->FreeElectrons = on;
-    if (on && module_->CurveReady)
-        module_->computeMeanAngles();
     viewChanged();
 }
 
@@ -171,11 +169,10 @@ void Form1::updateStatistics()
     lines.push_back({tr("乱数の種"), QString::number(m.Random.seed()), QString()});
     MeanAngle mean;
     if (m.Results.PhotonCount > 0) {
-        const Expected expected =
-            expectedCounts(m.MomentumTransfer, m.FormFactor, m.PhotonEnergy, m.Results.PhotonCount);
+        const Expected expected = m.expectedHistogram();
         const ChiSquare chi = chiSquare(m.Results.AngleHistogram, expected);
         mean = meanAngle(m.Results.PhotonCount, m.Results.AngleSum, m.Results.AngleSquareSum,
-                         m.MomentumTransfer, m.FormFactor, m.PhotonEnergy);
+                         m.theoryMoments());
         lines.push_back(
             {tr("χ² 検定"),
              QStringLiteral("χ² = %1, ").arg(QString::number(chi.chi2, 'f', 1)) +
@@ -240,8 +237,8 @@ void Form1::describePlots()
     if (m.SameScale)
         text += tr("。ヒストグラムと期待される光子数を 1° あたりの光子数の同じ目盛りで表示");
     if (m.FreeElectrons) {
-        const double free = m.FreeElectronMeanAngle;
-        const double atom = m.TheoryMeanAngle;
+        const double free = m.freeElectronMoments().mean;
+        const double atom = m.theoryMoments().mean;
         text += tr("。破線は自由電子による散乱の分布、平均 %1°（原子の理論 %2°）")
                     .arg(QString::number(free, 'f', 1), QString::number(atom, 'f', 1));
     }

@@ -107,7 +107,7 @@ void Module2::takeTable(const common::MaterialTable &table)
     CumulativeWeight = table.CumulativeWeight;
     FormFactor = table.FormFactor;
     CumulativeTotal = CumulativeWeight[GridRows];
-    MeanAnglesAt = 0; // another material's form factor
+    moments_ = {}; // another material's form factor
 }
 
 void Module2::clearResults()
@@ -245,18 +245,22 @@ void Module2::DrawAngularPlot()
     p.setDrawWidth(1);
 }
 
+namespace {
+std::int64_t photonsIn(const Histogram &h)
+{
+    return std::accumulate(h.begin() + 1, h.end(), std::int64_t{0});
+}
+} // namespace
+
 Expected Module2::expectedHistogram() const
 {
-    const Histogram &h = Results.AngleHistogram;
-    const std::int64_t n = std::accumulate(h.begin() + 1, h.end(), std::int64_t{0});
-    return expectedCounts(MomentumTransfer, FormFactor, PhotonEnergy, n);
+    return expectedCounts(MomentumTransfer, FormFactor, PhotonEnergy,
+                          photonsIn(Results.AngleHistogram));
 }
 
 Expected Module2::freeElectronHistogram() const
 {
-    const Histogram &h = Results.AngleHistogram;
-    const std::int64_t n = std::accumulate(h.begin() + 1, h.end(), std::int64_t{0});
-    return expectedCounts(PhotonEnergy, freeElectrons(), n);
+    return expectedCounts(PhotonEnergy, freeElectrons(), photonsIn(Results.AngleHistogram));
 }
 
 plot::CountScale Module2::histogramScale() const
@@ -269,20 +273,29 @@ void Module2::ComputeReferenceCurve()
 {
     ReferenceCurve = referenceCurve(MomentumTransfer, FormFactor, PhotonEnergy, Pi);
     FreeElectronCurve = referenceCurve(PhotonEnergy, freeElectrons(), Pi);
-    if (FreeElectrons)
-        computeMeanAngles();
 }
 
-void Module2::computeMeanAngles()
+Module2::Moments &Module2::momentsNow() const
 {
-    // Integrals over the angle, some milliseconds each: once an energy, and only for
-    // the free-electron view, not at every batch.
-    if (MeanAnglesAt == PhotonEnergy && PhotonEnergy > 0)
-        return;
-    FreeElectronMeanAngle = angleMoments(PhotonEnergy, freeElectrons()).mean;
-    TheoryMeanAngle =
-        angleMoments(PhotonEnergy, tableFormFactor(MomentumTransfer, FormFactor)).mean;
-    MeanAnglesAt = PhotonEnergy;
+    if (moments_.energy != PhotonEnergy)
+        moments_ = {PhotonEnergy, std::nullopt, std::nullopt};
+    return moments_;
+}
+
+const AngleMoments &Module2::theoryMoments() const
+{
+    Moments &m = momentsNow();
+    if (!m.theory)
+        m.theory = angleMoments(PhotonEnergy, tableFormFactor(MomentumTransfer, FormFactor));
+    return *m.theory;
+}
+
+const AngleMoments &Module2::freeElectronMoments() const
+{
+    Moments &m = momentsNow();
+    if (!m.freeElectrons)
+        m.freeElectrons = angleMoments(PhotonEnergy, freeElectrons());
+    return *m.freeElectrons;
 }
 
 common::Batch Module2::RunBatch()

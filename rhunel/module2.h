@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -113,13 +114,11 @@ public:
     Column FormFactor{};
     Curve ReferenceCurve{};
     Curve FreeElectronCurve{}; // normalised as the reference curve
-    // The mean angles (degrees) of the free-electron and the atom's distributions at
-    // the energy of the curves.
-    double FreeElectronMeanAngle = 0;
-    double TheoryMeanAngle = 0;
-    double MeanAnglesAt = 0; // the energy they were computed at; 0 none
-    // The two mean angles at the energy of the curves, unless they are known already.
-    void computeMeanAngles();
+    // The mean angle and spread (degrees) of the atom's and of the free electrons'
+    // distributions at the energy in use: integrals of some milliseconds, computed when
+    // first asked and kept until the energy or the material changes.
+    const AngleMoments &theoryMoments() const;
+    const AngleMoments &freeElectronMoments() const;
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Tenth};
 
 private:
@@ -133,6 +132,13 @@ private:
         double AngleSquareSum = 0;
     } batch_;
     SampleTrace lastTrace_; // the last photon's tries
+    struct Moments {
+        double energy = 0; // keV, what they were computed for
+        std::optional<AngleMoments> theory;
+        std::optional<AngleMoments> freeElectrons;
+    };
+    mutable Moments moments_;
+    Moments &momentsNow() const;
     double lastDegrees_ = 0;
 };
 

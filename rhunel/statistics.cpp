@@ -125,9 +125,14 @@ double shareBelow(const Expected &expected, int degrees) { return shareOf(expect
 MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum,
                     const Column &MomentumTransfer, const Column &FormFactor, double energyKeV)
 {
+    return meanAngle(photons, angleSum, angleSquareSum,
+                     angleMoments(energyKeV, tableFormFactor(MomentumTransfer, FormFactor)));
+}
+
+MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum,
+                    const AngleMoments &theory)
+{
     MeanAngle m;
-    const AngleMoments theory =
-        angleMoments(energyKeV, tableFormFactor(MomentumTransfer, FormFactor));
     m.theory = theory.mean;
     m.theorySpread = theory.spread;
     const common::MeanWithError sampled = common::meanWithError(photons, angleSum, angleSquareSum);

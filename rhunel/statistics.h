@@ -69,6 +69,9 @@ struct MeanAngle {
 };
 MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum,
                     const Column &MomentumTransfer, const Column &FormFactor, double energyKeV);
+// The same with the theory's moments already known.
+MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum,
+                    const AngleMoments &theory);
 
 // What the results table is made of.
 struct Results {

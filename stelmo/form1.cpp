@@ -159,7 +159,8 @@ void Form1::showInteractions(bool on)
 void Form1::updateStatistics()
 {
     const Module1 &m = *module_;
-    const double mu = attenuationCoefficient(m.table(), m.PhotonEnergy);
+    const PartialCoefficients partials = partialCoefficients(m.table(), m.PhotonEnergy);
+    const double mu = partials.total();
     const PathStatistics path =
         pathStatistics(m.Results.PhotonCount, m.Results.PathSum, m.Results.PathSquareSum, mu);
     const KsDistance ks = ksDistance(m.Results.TransmittedCount, m.Results.PhotonCount, mu);
@@ -193,7 +194,6 @@ void Form1::updateStatistics()
              QStringLiteral("%1 % ± %2 % (1σ)").arg(percent(beyond.share), percent(beyond.sigma)),
              readingOf(beyond.sigmas, QStringLiteral("50 %"))});
         // What ended the paths inside the slab, against the partial coefficients' shares.
-        const PartialCoefficients partials = partialCoefficients(m.table(), m.PhotonEnergy);
         const InteractionCounts &counts = m.Results.Interactions;
         struct Type {
             QString name;

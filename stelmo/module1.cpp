@@ -36,9 +36,7 @@ void printDepthLabels(common::PictureBox &p, double y)
 
 void Module1::Initialize(const common::MaterialTable &table)
 {
-    Random.RandomInit();
-    InteractionRandom.setSeed(interactionSeed(Random.seed()));
-    InteractionRandom.RandomInit();
+    reseed(Random.seed());
     takeTable(table);
     Results = {};
 }
@@ -100,6 +98,7 @@ common::Batch Module1::RunBatch()
                   Results.PathSquareSum,
                   Results.TransmittedCount,
                   partials,
+                  halfValueLayer(partials.total()),
                   Results.Interactions,
                   Results.BeyondHalfValueLayer};
         tracks_.clear();
@@ -111,18 +110,17 @@ common::Batch Module1::RunBatch()
     batch.photon = [this](int n) {
         const double r = nonZeroDraw(Random);
         const double x = freePath(r, batch_.mu);
-        last_ = {r, x, batch_.mu};
         batch_.PathSum += x;
         batch_.PathSquareSum += x * x;
         // What ends the path inside the slab, from the interactions' own generator.
-        Track track{x, x < SlabDepthCm};
+        Track track{r, x, x < SlabDepthCm};
         if (track.inside) {
             track.type = chooseInteraction(InteractionRandom.Next(), batch_.partials);
             batch_.Interactions.count(track.type);
         } else {
             ++batch_.Interactions.leftSlab;
         }
-        if (x > halfValueLayer(batch_.mu))
+        if (x > batch_.halfValueLayer)
             ++batch_.BeyondHalfValueLayer;
         tracks_.push_back(track);
         // A track with its mark through one painter; a track alone needs none.
@@ -152,14 +150,15 @@ common::Batch Module1::RunBatch()
 
 QStringList Module1::lastPhotonSteps() const
 {
-    const double depth = BinCount / BinsPerCm;
-    return {tr("r = %1（0 と 1 の間の一様乱数）").arg(QString::number(last_.r, 'f', 5)),
+    if (tracks_.empty())
+        return {};
+    const Track &last = tracks_.back();
+    return {tr("r = %1（0 と 1 の間の一様乱数）").arg(QString::number(last.r, 'f', 5)),
             tr("x = −ln r / μ = −ln %1 / %2 cm⁻¹ = %3 cm")
-                .arg(QString::number(last_.r, 'f', 5), QString::number(last_.mu, 'g', 3),
-                     QString::number(last_.x, 'f', 2)),
-            last_.x > depth
-                ? tr("%1 cm より先: 光子は被射体を抜ける").arg(depth)
-                : tr("深さ %1 cm で次の相互作用").arg(QString::number(last_.x, 'f', 2))};
+                .arg(QString::number(last.r, 'f', 5), QString::number(batch_.mu, 'g', 3),
+                     QString::number(last.x, 'f', 2)),
+            last.inside ? tr("深さ %1 cm で次の相互作用").arg(QString::number(last.x, 'f', 2))
+                        : tr("%1 cm より先: 光子は被射体を抜ける").arg(SlabDepthCm)};
 }
 
 void Module1::DrawTrackFrame()

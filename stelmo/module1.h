@@ -113,11 +113,14 @@ private:
         double PathSquareSum = 0.0;
         DepthBins TransmittedCount{};
         PartialCoefficients partials;
+        double halfValueLayer = 0.0; // cm, ln 2 / μ
         InteractionCounts Interactions;
         std::int64_t BeyondHalfValueLayer = 0;
     } batch_;
-    // The running or last batch's paths (cm) and what ended each inside the slab.
+    // The running or last batch's photons: the draw, the path (cm) and what ended it
+    // inside the slab.
     struct Track {
+        double r = 0.0;
         double x = 0.0;
         bool inside = false;
         Interaction type = Interaction::Photoelectric;
@@ -127,12 +130,6 @@ private:
     void drawTrack(int photon, const Track &track);
     void drawMark(QPointF at, Interaction type);
     void drawLegend();
-    // The last photon's draw and free path, in cm.
-    struct LastPhoton {
-        double r = 0.0;
-        double x = 0.0;
-        double mu = 0.0;
-    } last_;
 };
 
 } // namespace stelmo
