@@ -33,3 +33,13 @@ function(mct_qt_version prefix out_var)
     string(REGEX MATCH "PACKAGE_VERSION \"([0-9.]+)\"" _ "${text}")
     set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
+
+# The Debian qt6-base revision a Qt we cross-built comes from (its patches applied);
+# empty for a Qt we did not build (the host's).
+function(mct_qt_revision prefix out_var)
+    set(revision "")
+    if(EXISTS "${prefix}/share/qt-debian-revision.txt")
+        file(STRINGS "${prefix}/share/qt-debian-revision.txt" revision LIMIT_COUNT 1)
+    endif()
+    set(${out_var} "${revision}" PARENT_SCOPE)
+endfunction()

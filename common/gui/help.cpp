@@ -76,7 +76,12 @@ QString buildName()
 #else
     const QString platform = QObject::tr("Linux 版");
 #endif
-    return platform + QStringLiteral(", Qt ") + QString::fromLatin1(qVersion());
+    QString qt = QStringLiteral(", Qt ") + QString::fromLatin1(qVersion());
+#ifdef MCT_QT_REVISION
+    // The Qt we built for Windows and the web: which Debian source, patches applied.
+    qt += QStringLiteral(" (Debian qt6-base " MCT_QT_REVISION ")");
+#endif
+    return platform + qt;
 }
 
 QString aboutText(bool withData)
