@@ -76,10 +76,10 @@ void Module1::RunBatch()
     common::PictureBox &p = *controls_.Picture1;
     Module1Results &r = Results;
     drawBatch(Random, &r.HitCount);
-    r.PiEstimate = piEstimate(r.HitCount, r.BatchNumber);
-    const std::int64_t points = PointsPerBatch * r.BatchNumber;
-    r.History.push_back(
-        {r.BatchNumber, points, r.HitCount, r.PiEstimate, piStatistics(r.HitCount, points).sigma});
+    const BatchResult result = batchResult(r.BatchNumber, r.HitCount);
+    r.PiEstimate = result.estimate;
+    const std::int64_t points = result.points;
+    r.History.add(result);
     controls_.Text1->setText(common::formatFixed5(r.PiEstimate));
     controls_.Text2->setText(QString::number(points));
     controls_.Text3->setText(QString::number(r.HitCount));

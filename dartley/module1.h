@@ -31,8 +31,9 @@ struct Module1Results {
     std::int64_t HitCount = 0;
     std::int64_t BatchNumber = 1; // of the next batch
     double PiEstimate = 0.0;
-    // Every batch's result since start-up or Reset, for the CSV.
-    std::vector<BatchResult> History;
+    // The batches' results since start-up or Reset, for the convergence plot (the CSV
+    // lists every batch again from the seed).
+    BatchHistory History;
 };
 
 // Scatters points uniformly over a square of side 1000 centred on the origin and
@@ -53,7 +54,10 @@ public:
     void clearResults();
     // The plot drawn again from the start, its texts in the language now in use.
     void redraw();
-    common::CsvTable resultsCsv() const { return dartley::resultsCsv(Results.History); }
+    common::CsvTable resultsCsv() const
+    {
+        return dartley::resultsCsv(replayBatches(Random, Results.BatchNumber - 1));
+    }
 
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Modulus};
     Module1Results Results;

@@ -3,6 +3,8 @@
 
 #include "common/core/statmath.h"
 
+#include <algorithm>
+#include <bit>
 #include <limits>
 #include <numbers>
 
@@ -51,6 +53,45 @@ PiStatistics piStatistics(std::int64_t hits, std::int64_t points)
     s.sigmasFromPi = s.sigma > 0 ? (s.estimate - std::numbers::pi) / s.sigma
                                  : std::numeric_limits<double>::quiet_NaN();
     return s;
+}
+
+BatchResult batchResult(std::int64_t batch, std::int64_t hits)
+{
+    const std::int64_t points = PointsPerBatch * batch;
+    return {batch, points, hits, piEstimate(hits, batch), piStatistics(hits, points).sigma};
+}
+
+std::vector<BatchResult> replayBatches(common::RandomGenerator random, std::int64_t batches)
+{
+    random.RandomInit();
+    std::vector<BatchResult> rows;
+    rows.reserve(std::size_t(std::max<std::int64_t>(batches, 0)));
+    std::int64_t hits = 0;
+    for (std::int64_t b = 1; b <= batches; ++b) {
+        for (int n = 0; n < PointsPerBatch; ++n)
+            hits += nextPoint(random).hit;
+        rows.push_back(batchResult(b, hits));
+    }
+    return rows;
+}
+
+void BatchHistory::add(const BatchResult &batch)
+{
+    ++count_;
+    last_ = batch;
+    // 1024 a doubling: from 2048 batches on, every second, from 4096 every fourth...
+    const int octave = std::bit_width(std::uint64_t(count_)) - 1;
+    const std::int64_t stride = octave <= 10 ? 1 : std::int64_t(1) << (octave - 10);
+    if (count_ % stride == 0)
+        kept_.push_back(batch);
+}
+
+std::vector<BatchResult> BatchHistory::funnel() const
+{
+    std::vector<BatchResult> points = kept_;
+    if (count_ > 0 && (points.empty() || points.back().batch != last_.batch))
+        points.push_back(last_);
+    return points;
 }
 
 common::CsvTable resultsCsv(const std::vector<BatchResult> &batches)

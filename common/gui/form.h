@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/gui/formkit.h"
+#include "common/gui/picturebox.h"
 
 #include <QMargins>
 #include <QSize>
@@ -31,6 +32,8 @@ double largestFittingZoom(QSize client, QMargins frame, QSize available);
 double nextZoomStep(double zoom, int direction);
 inline constexpr double MinZoom = 0.5;
 inline constexpr double MaxZoom = 3.0;
+// Dots folded for a long lesson keep their places at every zoom a window can have.
+static_assert(MaxZoom <= PictureBox::FinestZoom);
 
 // A fixed-size, centred window without minimise or maximise box. Its load handler
 // runs once, before the window is first shown, as the programs' hand-overs expect.

@@ -9,16 +9,31 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace common {
 
 namespace {
 
-enum class Op : std::uint8_t { Line, Box, FillBox, Circle, Arc, Point, Print, Picture, Diagram };
+enum class Op : std::uint8_t {
+    Line,
+    Box,
+    FillBox,
+    Circle,
+    Arc,
+    Point,
+    Print,
+    Picture,
+    Diagram,
+    Marks // the dots folded onto the store's grid, painted here in the order of the list
+};
 
 // Coordinates each operation keeps, in user units (and radians for an arc's angles).
 constexpr int valueCount(Op op)
@@ -32,7 +47,8 @@ constexpr int valueCount(Op op)
     case Op::Point:
     case Op::Print: return 2;
     case Op::Picture:
-    case Op::Diagram: return 0;
+    case Op::Diagram:
+    case Op::Marks: return 0;
     }
     return 0;
 }
@@ -68,14 +84,45 @@ public:
         void (*paint)(QPainter &);
     };
 
+    // Dots folded onto a grid as fine as the logical pixels of the box at the largest
+    // zoom (a dot's square is placed on logical pixels, so no export or screen density
+    // can tell two dots of one cell apart): one byte a cell, the colour of the last dot
+    // there. All of one kind: the operation, width and radius of the first folded dot.
+    struct Marks {
+        Record shape;
+        QRectF area; // user coordinates the grid spans
+        int columns = 0;
+        int rows = 0;
+        std::vector<std::uint8_t> cells; // 0: empty, else colour + 1
+        std::size_t marked = 0;
+
+        std::size_t cellOf(double x, double y) const
+        {
+            const int c = std::clamp(int(std::floor((x - area.left()) / area.width() * columns)), 0,
+                                     columns - 1);
+            const int r =
+                std::clamp(int(std::floor((y - area.top()) / area.height() * rows)), 0, rows - 1);
+            return std::size_t(r) * std::size_t(columns) + std::size_t(c);
+        }
+        QPointF centre(std::size_t cell) const
+        {
+            return {
+                area.left() + (double(cell % std::size_t(columns)) + 0.5) * area.width() / columns,
+                area.top() + (double(cell / std::size_t(columns)) + 0.5) * area.height() / rows};
+        }
+    };
+
     void clear(const QColor &background)
     {
         chunks_.clear();
         used_.clear();
         count_ = 0;
+        drawn_ = 0;
+        rawDots_ = 0;
         texts.clear();
         pictures.clear();
         diagrams.clear();
+        marks.reset();
         this->background = background;
     }
 
@@ -111,14 +158,19 @@ public:
             std::memcpy(at, &r.index, 4);
         used_.back() += size;
         ++count_;
+        ++drawn_;
     }
 
-    template <class F> void forEach(F &&visit) const
+    template <class F> void forEach(F &&visit) const { forEachIn(chunks_, used_, visit); }
+
+    template <class F>
+    static void forEachIn(const std::vector<std::unique_ptr<std::uint8_t[]>> &chunks,
+                          const std::vector<std::size_t> &used, F &&visit)
     {
         Record r;
-        for (std::size_t c = 0; c < chunks_.size(); ++c) {
-            const std::uint8_t *at = chunks_[c].get();
-            const std::uint8_t *end = at + used_[c];
+        for (std::size_t c = 0; c < chunks.size(); ++c) {
+            const std::uint8_t *at = chunks[c].get();
+            const std::uint8_t *end = at + used[c];
             while (at < end) {
                 const bool asFloat = at[0] & FloatValues;
                 r.op = Op(at[0] & ~FloatValues);
@@ -146,25 +198,102 @@ public:
         }
     }
 
-    std::size_t count() const { return count_; }
+    std::size_t count() const { return drawn_; }
     std::size_t bytes() const
     {
         std::size_t extra = 0;
         for (const QImage &p : pictures)
             extra += std::size_t(p.sizeInBytes());
+        if (marks)
+            extra += marks->cells.size();
         return chunks_.size() * ChunkSize + texts.size() * sizeof(Text) + extra;
+    }
+
+    // Dots kept as records since the last fold; past FoldAfter the list is folded.
+    std::size_t rawDots_ = 0;
+    static constexpr std::size_t FoldAfter = std::size_t(1) << 18;
+
+    // Rewrites the list so that it paints the same picture in bounded space: a record
+    // drawn again later goes (the later one paints the same pixels over whatever came
+    // between), and the dots go onto the grid, painted where the first of them was.
+    // Dots after a record that must stay between them stay records.
+    void fold(const Marks &geometry, const std::function<bool(const Record &)> &foldable)
+    {
+        // Read from the old chunks while the new list is written: no copy of the records.
+        auto chunks = std::move(chunks_);
+        auto used = std::move(used_);
+        chunks_.clear();
+        used_.clear();
+        auto key = [](const Record &r) {
+            std::string k(reinterpret_cast<const char *>(&r.op), 1);
+            k += char(r.colour);
+            k += char(r.width);
+            k.append(reinterpret_cast<const char *>(r.v), sizeof r.v);
+            k.append(reinterpret_cast<const char *>(&r.index), sizeof r.index);
+            return k;
+        };
+        auto isMark = [&](const Record &r) { return r.op == Op::Marks || foldable(r); };
+        std::unordered_map<std::string, std::size_t> last;
+        std::size_t i = 0;
+        forEachIn(chunks, used, [&](const Record &r) {
+            if (!isMark(r))
+                last[key(r)] = i;
+            ++i;
+        });
+        if (!marks) {
+            marks = geometry;
+            marks->cells.assign(std::size_t(marks->columns) * std::size_t(marks->rows), 0);
+        }
+        const std::size_t drawn = drawn_;
+        count_ = 0;
+        bool markerPlaced = false, between = false, blocked = false;
+        i = 0;
+        forEachIn(chunks, used, [&](const Record &r) {
+            const std::size_t at = i++;
+            if (!isMark(r)) {
+                if (last[key(r)] != at)
+                    return; // painted again later
+                between = markerPlaced;
+                append(r);
+                return;
+            }
+            blocked = blocked || between;
+            if (r.op == Op::Marks) {
+                if (!markerPlaced)
+                    append(r);
+                markerPlaced = true;
+                return;
+            }
+            if (blocked) {
+                append(r);
+                return;
+            }
+            if (!markerPlaced) {
+                Record marker;
+                marker.op = Op::Marks;
+                append(marker);
+                markerPlaced = true;
+            }
+            std::uint8_t &cell = marks->cells[marks->cellOf(r.v[0], r.v[1])];
+            marks->marked += cell == 0;
+            cell = std::uint8_t(r.colour + 1);
+        });
+        drawn_ = drawn;
+        rawDots_ = 0;
     }
 
     std::vector<Text> texts;
     std::vector<QImage> pictures;
     std::vector<Diagram> diagrams;
+    std::optional<Marks> marks;
     QColor background = Qt::white;
 
 private:
     static constexpr std::size_t ChunkSize = 64 * 1024;
     std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
     std::vector<std::size_t> used_;
-    std::size_t count_ = 0;
+    std::size_t count_ = 0; // records in the list
+    std::size_t drawn_ = 0; // operations drawn since the last clear
 };
 
 // Where a record is painted: a painter on the target in its logical coordinates, the
@@ -361,10 +490,48 @@ void PictureBox::touched(QRectF pixels, double margin)
         update(pendingBounds_);
 }
 
+bool PictureBox::foldable(const Record &r) const
+{
+    if (r.op == Op::Point)
+        return true;
+    if (r.op != Op::Circle || scale_.width() == 0)
+        return false;
+    // A circle smaller than a pixel at every zoom is painted as a dot (paintRecord).
+    const double baseWidth = innerRect().width() / zoom_;
+    return std::abs(r.v[2] * baseWidth / scale_.width()) < 0.9;
+}
+
+void PictureBox::foldIfLong()
+{
+    if (++list_->rawDots_ < Store::FoldAfter || scale_.width() == 0 || scale_.height() == 0)
+        return;
+    Store::Marks geometry;
+    const QSizeF finest = QSizeF(innerRect().size()) / zoom_ * FinestZoom;
+    geometry.area = scale_;
+    geometry.columns = std::max(1, int(std::ceil(finest.width())));
+    geometry.rows = std::max(1, int(std::ceil(finest.height())));
+    // The grid takes the first folded dot's shape; dots of another shape stay records.
+    std::optional<Record> shape;
+    if (list_->marks)
+        shape = list_->marks->shape;
+    list_->fold(geometry, [&](const Record &r) {
+        if (!foldable(r))
+            return false;
+        if (!shape) {
+            shape = r;
+            geometry.shape = r;
+        }
+        return r.op == shape->op && r.width == shape->width &&
+               (r.op == Op::Point || r.v[2] == shape->v[2]);
+    });
+}
+
 void PictureBox::record(const Record &r)
 {
     ensureImage();
     list_->append(r);
+    if (foldable(r))
+        foldIfLong();
     if (held_) {
         touched(paintRecord(*held_, r), 0);
         return;
@@ -475,6 +642,21 @@ QRectF PictureBox::paintRecord(Canvas &canvas, const Record &r) const
         return grown(
             box | metrics.boundingRect(t.text).translated(box.left(), box.top() + metrics.ascent()),
             2.0);
+    }
+    case Op::Marks: {
+        const Store::Marks &m = *list_->marks;
+        Record dot = m.shape;
+        QRectF touched;
+        for (std::size_t cell = 0; cell < m.cells.size(); ++cell) {
+            if (m.cells[cell] == 0)
+                continue;
+            const QPointF c = m.centre(cell);
+            dot.v[0] = c.x();
+            dot.v[1] = c.y();
+            dot.colour = std::uint8_t(m.cells[cell] - 1);
+            touched |= paintRecord(canvas, dot);
+        }
+        return touched;
     }
     case Op::Picture:
     case Op::Diagram: {

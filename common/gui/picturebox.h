@@ -101,7 +101,13 @@ public:
         return image_;
     }
 
-    // The display list: how many operations it holds and the bytes it takes.
+    // The largest zoom a window opens at or is zoomed to: a long run of dots is kept on a
+    // grid of the box's logical pixels at this zoom (see the list's fold).
+    static constexpr double FinestZoom = 3.0;
+
+    // The display list: how many operations were drawn since the last clear, and the
+    // bytes it takes to replay them. Past a quarter of a million dots it folds them onto
+    // a grid, so a whole lesson of dots stays within a few megabytes.
     std::size_t operationCount() const;
     std::size_t displayListBytes() const;
     // Replays everything since the last clear onto a painter whose device shows the
@@ -128,6 +134,8 @@ private:
     QTransform transformFor(const QRectF &target) const;
     QTransform transform() const;
     void record(const Record &r);
+    bool foldable(const Record &r) const; // a dot at every zoom
+    void foldIfLong();
     void replayOnto(QImage &image) const; // background and the whole list
     // Paints one record; returns the rectangle it touched, in the target's coordinates.
     QRectF paintRecord(Canvas &canvas, const Record &r) const;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <random>
 
 using common::PaletteColor;
 using namespace common::palette;
@@ -368,6 +369,64 @@ TEST_F(PictureBoxTest, ZoomDrawsTheListAgainAtTheNewSize)
     const int redRows =
         countColour(QRect(int(centre.x()), int(centre.y()) - 6, 1, 13), PaletteColor(LightRed));
     EXPECT_EQ(redRows, 2 * int(box.devicePixelRatioF()));
+}
+
+// A lesson of dots: past a quarter of a million the list folds them onto a grid of the
+// finest pixels and drops the frame drawn again after each batch, and paints exactly
+// the picture the whole list painted, on the screen and replayed at 1x and 2x, in a
+// size that no longer grows. The dots sit at the grid's cells and take the colour of
+// their half, so the picture of the distinct dots drawn once is the reference.
+TEST(PictureBoxFold, ALessonOfDotsPaintsTheSamePictureInBoundedSpace)
+{
+    auto setUp = [](PictureBox &b) {
+        b.setGeometry(0, 0, 300, 200);
+        b.setScale(0, 0, 300, 200);
+        b.setBackColor(Qt::white);
+        b.clear();
+        b.setCurrentPosition({10, 10});
+        b.print(QStringLiteral("π"));
+    };
+    auto frame = [](PictureBox &b) {
+        b.setDrawWidth(2);
+        b.box({20, 20}, {280, 180}, Black);
+        b.circle({150, 100}, 80, Black);
+        b.setDrawWidth(1);
+    };
+    // Cells are a third of a user unit (the box at 3x); 120 x 90 cells of them.
+    auto at = [](int i) {
+        const int cx = 3 * 90 + i % 120 * 3, cy = 3 * 55 + i / 120 % 90;
+        return QPointF((cx + 0.5) / 3, (cy + 0.5) / 3);
+    };
+    auto colourAt = [](QPointF p) { return p.x() < 150 ? LightRed : LightBlue; };
+    constexpr int Distinct = 120 * 90;
+
+    PictureBox reference, folded;
+    setUp(reference);
+    setUp(folded);
+    for (int i = 0; i < Distinct; ++i)
+        reference.circle(at(i), 1.0 / 8, colourAt(at(i)));
+    frame(reference);
+
+    std::mt19937 engine(3783);
+    std::uniform_int_distribution<int> cell(0, Distinct - 1);
+    for (int batch = 0; batch < 900; ++batch) {
+        for (int n = 0; n < 1000; ++n) {
+            const QPointF p = batch == 0 && n < Distinct / 10 ? at(n) : at(cell(engine));
+            folded.circle(p, 1.0 / 8, colourAt(p));
+        }
+        // Every distinct cell once, so that the reference holds nothing more.
+        if (batch == 1)
+            for (int i = 0; i < Distinct; ++i)
+                folded.circle(at(i), 1.0 / 8, colourAt(at(i)));
+        frame(folded);
+    }
+    EXPECT_EQ(folded.operationCount(), 900u * 1002 + Distinct + 1);
+    // The grid (900 x 600 cells) and at most a fold's worth of dots as records; the
+    // whole list would take 13 MB.
+    EXPECT_LE(folded.displayListBytes(), 5u * 1024 * 1024);
+    EXPECT_EQ(folded.image(), reference.image());
+    for (qreal scale : {1.0, 2.0})
+        EXPECT_EQ(folded.renderImage(scale), reference.renderImage(scale)) << scale;
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Dartley's results and plot as they leave the window.
 #include "common/gui/exports.h"
+#include "common/gui/palette.h"
 #include "common/gui/picturebox.h"
 #include "common/gui/statswindow.h"
 #include "dartley/form1.h"
+#include "dartley/module1.h"
 #include "tests/exportcheck.h"
 
 #include <QLabel>
@@ -76,14 +78,25 @@ TEST_F(DartleyExports, PlotSvgHoldsEveryDotAsAShape)
     EXPECT_GE(elements.value(QStringLiteral("text")), 3);
 }
 
-// A thousand batches: a million dots kept to replay, in well under 32 MB.
-TEST_F(DartleyExports, DisplayListOfAMillionDotsStaysCompact)
+// A lesson of three million dots: all of them counted as drawn, the list folded onto
+// the plot's finest grid (the whole list would take 45 MB), and no larger after a
+// million more; the plot still shows both colours on both sides of the circle's line.
+TEST_F(DartleyExports, DisplayListOfALessonStaysBounded)
 {
+    for (int n = 0; n < 3000; ++n)
+        form.module().RunBatch();
+    EXPECT_EQ(form.Picture1->operationCount(), 3000u * 1004 + 8);
+    const std::size_t bytes = form.Picture1->displayListBytes();
+    EXPECT_LE(bytes, 8u * 1024 * 1024);
     for (int n = 0; n < 1000; ++n)
         form.module().RunBatch();
-    EXPECT_GE(form.Picture1->operationCount(), 1'000'000u);
-    EXPECT_LE(form.Picture1->displayListBytes(), 32u * 1024 * 1024);
-    EXPECT_EQ(form.Text2->text(), QStringLiteral("1000000"));
+    EXPECT_LE(form.Picture1->displayListBytes(), 8u * 1024 * 1024);
+    EXPECT_EQ(form.Text2->text(), QStringLiteral("4000000"));
+    const QImage replayed = form.Picture1->renderImage(1);
+    const QPoint inside = form.Picture1->toPixel({100, 100}).toPoint();
+    const QPoint outside = form.Picture1->toPixel({480, 480}).toPoint();
+    EXPECT_EQ(replayed.pixelColor(inside), common::PaletteColor(dartley::Module1::HitColour));
+    EXPECT_EQ(replayed.pixelColor(outside), common::PaletteColor(dartley::Module1::MissColour));
 }
 
 } // namespace
