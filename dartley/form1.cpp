@@ -108,7 +108,7 @@ void Form1::updateStatistics()
     const Module1 &m = *module_;
     std::vector<StatLine> lines;
     std::vector<QPointF> batches;
-    for (const BatchResult &b : m.Results.History.funnel())
+    for (const BatchResult &b : m.Results.History.thinned())
         batches.emplace_back(double(b.points), b.estimate);
     if (!m.Results.History.empty()) {
         const BatchResult &last = m.Results.History.back();

@@ -4,7 +4,6 @@
 #include "common/core/statmath.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <numbers>
 
@@ -73,25 +72,6 @@ std::vector<BatchResult> replayBatches(common::RandomGenerator random, std::int6
         rows.push_back(batchResult(b, hits));
     }
     return rows;
-}
-
-void BatchHistory::add(const BatchResult &batch)
-{
-    ++count_;
-    last_ = batch;
-    // 1024 a doubling: from 2048 batches on, every second, from 4096 every fourth...
-    const int octave = std::bit_width(std::uint64_t(count_)) - 1;
-    const std::int64_t stride = octave <= 10 ? 1 : std::int64_t(1) << (octave - 10);
-    if (count_ % stride == 0)
-        kept_.push_back(batch);
-}
-
-std::vector<BatchResult> BatchHistory::funnel() const
-{
-    std::vector<BatchResult> points = kept_;
-    if (count_ > 0 && (points.empty() || points.back().batch != last_.batch))
-        points.push_back(last_);
-    return points;
 }
 
 common::CsvTable resultsCsv(const std::vector<BatchResult> &batches)

@@ -5,6 +5,7 @@
 
 #include "common/core/csv.h"
 #include "common/core/randomgenerator.h"
+#include "common/core/thinnedhistory.h"
 
 #include <cstdint>
 #include <vector>
@@ -61,26 +62,8 @@ BatchResult batchResult(std::int64_t batch, std::int64_t hits);
 // batch: the dots come again exactly, so a lesson's table need not be kept row by row.
 std::vector<BatchResult> replayBatches(common::RandomGenerator random, std::int64_t batches);
 
-// The batches' results as the convergence plot needs them, in space that grows only
-// with the logarithm of the lesson's length: every batch of the first 2048, then 1024
-// evenly spaced batches for each doubling of the count (the plot's axis is logarithmic,
-// so it shows them as densely as it shows the first), and always the latest.
-class BatchHistory {
-public:
-    static constexpr std::int64_t PerDoubling = 1024;
-
-    void add(const BatchResult &batch);
-    bool empty() const { return count_ == 0; }
-    std::size_t size() const { return std::size_t(count_); } // batches added
-    const BatchResult &back() const { return last_; }
-    // The kept batches in order, the latest among them.
-    std::vector<BatchResult> funnel() const;
-
-private:
-    std::vector<BatchResult> kept_;
-    BatchResult last_;
-    std::int64_t count_ = 0;
-};
+// The batches' results for the convergence plot (the CSV replays every batch instead).
+using BatchHistory = common::ThinnedHistory<BatchResult>;
 
 // One row per batch since start-up or Reset: batch,points,hits,pi_estimate,sigma.
 common::CsvTable resultsCsv(const std::vector<BatchResult> &batches);

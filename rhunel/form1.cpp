@@ -199,7 +199,7 @@ void Form1::updateStatistics()
                          tr("ヒストグラムの最大が枠の上端、理論曲線の最大がその 0.9 の高さ："
                             "高さどうしは比べられない（Ctrl+F で同じ目盛り）")});
     const double spread = mean.theorySpread;
-    statistics().setContent(lines, {m.Results.MeanHistory, mean.theory,
+    statistics().setContent(lines, {m.Results.MeanHistory.thinned(), mean.theory,
                                     [spread](double n) { return spread / std::sqrt(n); },
                                     tr("平均散乱角 [°]")});
 }

@@ -322,8 +322,8 @@ common::Batch Module2::RunBatch()
         Results.AngleSum = batch_.AngleSum;
         Results.AngleSquareSum = batch_.AngleSquareSum;
         Results.PhotonCount += PhotonsPerBatch;
-        Results.MeanHistory.emplace_back(double(Results.PhotonCount),
-                                         Results.AngleSum / double(Results.PhotonCount));
+        Results.MeanHistory.add(
+            {double(Results.PhotonCount), Results.AngleSum / double(Results.PhotonCount)});
         DrawAngularPlot();
         controls_.Text2->setText(QString::number(Results.PhotonCount));
     };

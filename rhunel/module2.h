@@ -3,6 +3,7 @@
 
 #include "common/core/materialfile.h"
 #include "common/core/randomgenerator.h"
+#include "common/core/thinnedhistory.h"
 #include "common/gui/photonmodule.h"
 #include "rhunel/physics.h"
 #include "rhunel/plot.h"
@@ -49,7 +50,7 @@ struct Module2Results {
     double AngleSum = 0;
     double AngleSquareSum = 0;
     // (photons, mean angle) after each batch since Clear: the convergence plot.
-    std::vector<QPointF> MeanHistory;
+    common::ThinnedHistory<QPointF> MeanHistory;
 };
 
 // Coherent scattering of 500 photons a batch at one interaction point: samples the

@@ -217,7 +217,7 @@ void Form1::updateStatistics()
         }
         lines.push_back({tr("被射体を抜けた光子"), QString::number(counts.leftSlab), QString()});
     }
-    statistics().setContent(lines, {m.Results.MeanHistory, 1 / mu,
+    statistics().setContent(lines, {m.Results.MeanHistory.thinned(), 1 / mu,
                                     [mu](double n) { return (1 / mu) / std::sqrt(n); },
                                     tr("平均行程 [cm]")});
 }

@@ -140,7 +140,7 @@ common::Batch Module1::RunBatch()
         Results.Interactions = batch_.Interactions;
         Results.BeyondHalfValueLayer = batch_.BeyondHalfValueLayer;
         const double mean = Results.PathSum / static_cast<double>(Results.PhotonCount);
-        Results.MeanHistory.emplace_back(double(Results.PhotonCount), mean);
+        Results.MeanHistory.add({double(Results.PhotonCount), mean});
         DrawTransmittancePlot(batch_.mu);
         controls_.Text2->setText(QString::number(Results.PhotonCount));
         controls_.Text4->setText(common::formatFixed3(mean));

@@ -4,6 +4,7 @@
 #include "common/core/materialfile.h"
 #include "common/core/materials.h"
 #include "common/core/randomgenerator.h"
+#include "common/core/thinnedhistory.h"
 #include "common/gui/photonmodule.h"
 #include "stelmo/physics.h"
 
@@ -54,7 +55,7 @@ struct Module1Results {
     // The paths longer than the half-value layer ln 2 / μ.
     std::int64_t BeyondHalfValueLayer = 0;
     // (photons, mean path) after each batch since Reset: the convergence plot.
-    std::vector<QPointF> MeanHistory;
+    common::ThinnedHistory<QPointF> MeanHistory;
 };
 
 // Follows photons into a slab of soft tissue: each free path is sampled from the

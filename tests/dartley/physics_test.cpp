@@ -123,47 +123,4 @@ TEST(DartleyHistory, ReplayGivesTheRowsTheBatchesGave)
     }
 }
 
-// The convergence plot's points: every batch of a short lesson, the latest always, and
-// for a long one about PerDoubling points a doubling, evenly spaced, in order.
-TEST(DartleyHistory, FunnelKeepsEveryEarlyBatchAndALogarithmicShareOfTheRest)
-{
-    dartley::BatchHistory history;
-    auto add = [&](std::int64_t upTo) {
-        for (std::int64_t b = std::int64_t(history.size()) + 1; b <= upTo; ++b)
-            history.add(dartley::batchResult(b, b * 785));
-    };
-    add(37);
-    auto funnel = history.funnel();
-    ASSERT_EQ(funnel.size(), 37u);
-    for (std::size_t i = 0; i < funnel.size(); ++i)
-        EXPECT_EQ(funnel[i].batch, std::int64_t(i) + 1);
-
-    add(2047);
-    EXPECT_EQ(history.funnel().size(), 2047u);
-
-    struct Case {
-        std::int64_t batches;
-        std::size_t atMost;
-    };
-    for (const Case c : {Case{4097, 3073 + 1}, Case{100'003, 2048 + 1024 * 6 + 1 + 1},
-                         Case{1'000'000, 2048 + 1024 * 9 + 1}}) {
-        add(c.batches);
-        funnel = history.funnel();
-        EXPECT_LE(funnel.size(), c.atMost) << c.batches;
-        EXPECT_EQ(funnel.back().batch, c.batches);
-        EXPECT_EQ(funnel.back().hits, c.batches * 785);
-        EXPECT_EQ(history.back().batch, c.batches);
-        EXPECT_EQ(history.size(), std::size_t(c.batches));
-        for (std::size_t i = 1; i < funnel.size(); ++i)
-            ASSERT_LT(funnel[i - 1].batch, funnel[i].batch);
-        // Each doubling from 2048 on has its share of points.
-        for (std::int64_t from = 2048; 2 * from <= c.batches; from *= 2) {
-            const auto inside = std::count_if(funnel.begin(), funnel.end(), [&](const auto &b) {
-                return b.batch >= from && b.batch < 2 * from;
-            });
-            EXPECT_EQ(inside, dartley::BatchHistory::PerDoubling) << from;
-        }
-    }
-}
-
 } // namespace
