@@ -2,6 +2,7 @@
 #include "common/gui/picturebox.h"
 #include "dartley/form1.h"
 #include "dartley/form2.h"
+#include "dartley/physics.h"
 #include "tests/idle.h"
 
 #include "bench/exportbench.h"
@@ -126,5 +127,21 @@ void BM_DartleyHundredBatches(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DartleyHundredBatches)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The CSV of a long lesson: its rows drawn again from the seed (10^4 and 10^5 batches,
+// 10^7 and 10^8 dots), then written as text.
+void BM_DartleyCsvOfALesson(benchmark::State &state)
+{
+    common::RandomGenerator random(common::RandomGenerator::Divisor::Modulus);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            dartley::resultsCsv(dartley::replayBatches(random, state.range(0))).toUtf8());
+    state.SetLabel("batches");
+}
+BENCHMARK(BM_DartleyCsvOfALesson)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,12 +49,14 @@ int main(int argc, char **argv)
 
     std::unique_ptr<common::Form> form;
     std::function<void()> batch;
+    QLineEdit *count = nullptr; // the box that counts what ran
     const char *unit = "batches";
     long long perBatch = 1;
     if (program == "dartley") {
         auto *f = new dartley::Form1;
         form.reset(f);
         batch = [f] { f->module().RunBatch(); };
+        count = f->Text2;
         unit = "dots";
         perBatch = dartley::PointsPerBatch;
     } else if (program == "stelmo" || program == "rhunel") {
@@ -62,11 +65,13 @@ int main(int argc, char **argv)
             auto *f = new stelmo::Form1;
             f->pacer().setPace(common::Pace::Fast);
             go = f->Command1;
+            count = f->Text2;
             form.reset(f);
         } else {
             auto *f = new rhunel::Form1;
             f->pacer().setPace(common::Pace::Fast);
             go = f->Command1;
+            count = f->Text2;
             form.reset(f);
         }
         batch = [go] { QTest::mouseClick(go, Qt::LeftButton); };
@@ -101,5 +106,6 @@ int main(int argc, char **argv)
             next = b == 1 ? 1000 : next * 10; // 10^6 dots, or 10^3 batches, and on
         }
     }
+    std::printf("\n%s: %s\n", program == "dartley" ? "dots" : "photons", qPrintable(count->text()));
     return 0;
 }

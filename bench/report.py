@@ -104,6 +104,18 @@ for program in ("dartley", "stelmo", "rhunel"):
         kib = peak_kib(exe, program.capitalize() + "Session.*")
         rows.append(("peak memory, scripted session", program.capitalize(), f"{kib / 1024:.0f} MiB"))
 
+# A whole lesson's memory: each program driven to 10^5 batches (10^8 dots in Dartley),
+# its tables printed after the main one (MCT_LESSON_BATCHES shortens the run).
+lessons = []
+exe = os.path.join(BUILD, "bench", "lesson_memory")
+if os.path.exists(exe):
+    batches = os.environ.get("MCT_LESSON_BATCHES", "100000")
+    for program in ("dartley", "stelmo", "rhunel"):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        r = subprocess.run([exe, program, batches], cwd=DATA, env=env, capture_output=True,
+                           text=True)
+        lessons.append(r.stdout.strip())
+
 cpu = "unknown CPU"
 for line in open("/proc/cpuinfo"):
     if line.startswith("model name"):
@@ -115,3 +127,6 @@ print("| figure | where | value |")
 print("|---|---|---|")
 for r in rows:
     print(f"| {r[0]} | {r[1]} | {r[2]} |")
+for table in lessons:
+    print()
+    print(table)

@@ -12,7 +12,7 @@ import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, '../tests/web/package.json'));
-const { serveSite, launchChromium, windowsOf, waitFor } =
+const { serveSite, launchChromium, windowsOf, waitFor, control } =
   await import(join(here, '../tests/web/browser.mjs'));
 require('playwright-core'); // installed with the web test (npm ci in tests/web)
 
@@ -42,6 +42,50 @@ for (const program of ['dartley', 'stelmo', 'rhunel']) {
     }
   }
   console.log(`| ${program}.html | ${(times[1] / 1e6).toFixed(2)} MB | ${times[0]} ms | ${times[2]} ms |`);
+  await context.close();
+}
+
+// Dartley's page through a long lesson: "100 回" (Ctrl+F5, 100 000 dots) pressed again
+// and again, the WebAssembly memory (which only grows, so it is the peak) after the
+// first batch and at each tenfold up to MCT_WEB_LESSON_DOTS (10^8 by default).
+{
+  const lastDots = Number(process.env.MCT_WEB_LESSON_DOTS || 1e8);
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1200 } });
+  const page = await context.newPage();
+  await page.goto(`${server.url}dartley.html`);
+  const state = async () => (await windowsOf(page)) || { windows: [] };
+  const active = (cls) => waitFor(`${cls} active`, async () =>
+    (await state()).windows.find((w) => w.class === cls && w.active));
+  await active('dartley::Form2');
+  await page.keyboard.press('Enter');
+  await active('dartley::Form1');
+  const dots = async () => {
+    const s = await state();
+    const main = s.windows.find((w) => w.class === 'dartley::Form1');
+    return { running: s.running, dots: Number(control(main, 'Text2').text || 0) };
+  };
+  const heapMiB = () => page.evaluate(() => {
+    const module = window.mctLoader.module();
+    const heap = module && (module.HEAP8 || (module.wasmMemory && module.wasmMemory));
+    return heap ? (heap.buffer || heap).byteLength / 1048576 : NaN;
+  });
+  console.log('\n| Dartley\'s page | dots | WebAssembly memory MiB | / after the first batch |');
+  console.log('|---|---|---|---|');
+  await page.keyboard.press('F5');
+  await waitFor('the first batch', async () => (await dots()).dots >= 1000 && !(await dots()).running);
+  const first = await heapMiB();
+  console.log(`| | 1000 | ${first.toFixed(1)} | 1.00 |`);
+  for (let next = 1e6; next <= lastDots; next *= 10) {
+    for (;;) {
+      const now = await dots();
+      if (now.dots >= next) break;
+      if (!now.running) await page.keyboard.press('Control+F5');
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+    await waitFor('the run to end', async () => !(await dots()).running, 600000);
+    const heap = await heapMiB();
+    console.log(`| | ${(await dots()).dots} | ${heap.toFixed(1)} | ${(heap / first).toFixed(2)} |`);
+  }
   await context.close();
 }
 await browser.close();
