@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QStringList>
 
 namespace dartley {
 
@@ -22,20 +23,30 @@ void Module1::drawFrame()
     p.circle({0, 0}, HalfSide, Black);
 }
 
+namespace {
+// The formula's words under the square, in the order they are printed.
+QStringList formulaTexts()
+{
+    return {QStringLiteral("π= 4×"), QCoreApplication::translate("dartley::Module1", "円の面積"),
+            QCoreApplication::translate("dartley::Module1", "正方形の面積")};
+}
+} // namespace
+
 void Module1::drawEmptyPlot()
 {
     common::PictureBox &p = *controls_.Picture1;
     p.clear();
     drawFrame();
     // pi = 4 x (area of the circle) / (area of the square), under the square.
+    const QStringList words = formulaTexts();
     p.line({-20, 610}, {400, 610}, Black);
     p.setDrawWidth(1);
     p.setCurrentPosition({-220, 580});
-    p.print(QStringLiteral("π= 4×"));
+    p.print(words[0]);
     p.setCurrentPosition({70, 540});
-    p.print(QCoreApplication::translate("dartley::Module1", "円の面積"));
+    p.print(words[1]);
     p.setCurrentPosition({10, 620});
-    p.print(QCoreApplication::translate("dartley::Module1", "正方形の面積"));
+    p.print(words[2]);
 }
 
 void Module1::drawBatch(common::RandomGenerator &random, std::int64_t *hits)
@@ -53,15 +64,9 @@ void Module1::drawBatch(common::RandomGenerator &random, std::int64_t *hits)
 
 void Module1::redraw()
 {
-    // The points come again from the seed, exactly as they were drawn.
-    common::RandomGenerator replay{Random};
-    replay.RandomInit();
-    drawEmptyPlot();
-    for (std::int64_t b = 1; b < Results.BatchNumber; ++b) {
-        drawBatch(replay, nullptr);
-        drawFrame();
-        controls_.Picture1->setDrawWidth(1);
-    }
+    // Only the formula's words change: the dots stay as they are (drawing a long
+    // lesson's dots again from the seed would take as long as its batches did).
+    controls_.Picture1->setPrintedTexts(formulaTexts());
 }
 
 void Module1::Initialize()

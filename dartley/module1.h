@@ -52,7 +52,7 @@ public:
     void RunBatch();
     // Reset: the generator reseeded, the plot and the counters as after start-up.
     void clearResults();
-    // The plot drawn again from the start, its texts in the language now in use.
+    // The plot's words in the language now in use, its dots as they are.
     void redraw();
     common::CsvTable resultsCsv() const
     {

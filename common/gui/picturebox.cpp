@@ -758,6 +758,14 @@ void PictureBox::print(const QString &text)
             std::uint32_t(list_->texts.size() - 1)});
 }
 
+void PictureBox::setPrintedTexts(const QStringList &texts)
+{
+    for (qsizetype i = 0; i < texts.size() && std::size_t(i) < list_->texts.size(); ++i)
+        list_->texts[std::size_t(i)].text = texts[i];
+    image_ = QImage();
+    ensureImage();
+}
+
 void PictureBox::drawPicture(const QImage &picture)
 {
     list_->pictures.push_back(picture);

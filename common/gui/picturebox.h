@@ -68,6 +68,9 @@ public:
     void setCurrentPosition(QPointF at) { current_ = at; }
     QPointF currentPosition() const { return current_; }
     void print(const QString &text);
+    // The words printed since the last clear, given anew in their order (a language
+    // change): the box paints its list again with them, everything else as it was.
+    void setPrintedTexts(const QStringList &texts);
 
     // Several operations drawn as one: while a Hold lives, they share one painter on the
     // backing image instead of each opening its own (what a photon's track and its mark

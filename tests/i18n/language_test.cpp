@@ -4,6 +4,7 @@
 #include "common/gui/contextmenu.h"
 #include "common/gui/language.h"
 #include "common/gui/picturebox.h"
+#include "dartley/module1.h"
 #include "tests/everywindow.h"
 #include "tests/testutil.h"
 
@@ -239,6 +240,28 @@ TEST(LanguageSwitch, EnglishAndBackLeavesEveryWindowAsItWas)
     rhunel.statistics().hide();
     for (common::Form *f : std::initializer_list<common::Form *>{&dartley, &stelmo, &rhunel})
         f->hide();
+}
+
+// A long lesson (its dots folded for space) switched to English: the plot is what the
+// same lesson run in English shows, dots and words, without drawing the dots again.
+TEST(LanguageSwitch, DartleysLongLessonChangesOnlyItsWords)
+{
+    testutil::settleApplication();
+    constexpr int Batches = 300;
+    dartley::Form1 switched;
+    ASSERT_TRUE(switched.showForm());
+    for (int i = 0; i < Batches; ++i)
+        switched.module().RunBatch();
+    common::setLanguage(Language::English, false);
+    dartley::Form1 english;
+    ASSERT_TRUE(english.showForm());
+    for (int i = 0; i < Batches; ++i)
+        english.module().RunBatch();
+    EXPECT_TRUE(switched.Picture1->image() == english.Picture1->image());
+    EXPECT_TRUE(switched.Picture1->renderImage(2) == english.Picture1->renderImage(2));
+    common::setLanguage(Language::Japanese, false);
+    switched.hide();
+    english.hide();
 }
 
 // The choice is written only when the user makes it in the menu, and the next start
