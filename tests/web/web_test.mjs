@@ -30,6 +30,21 @@ function check(ok, what) {
   if (!ok) { failures++; console.log(`FAIL: ${what}`); } else console.log(`ok: ${what}`);
 }
 
+// Qt inside the pages is Debian's qt6-base of the host Qt's revision, its patch series
+// (the security fixes) applied, and the licence file and the About box say so.
+{
+  const revision = execFileSync('dpkg-query', ['-W', '-f=${source:Version}', 'libqt6core6'])
+    .toString();
+  const licence = readFileSync(`${site}/LICENSE.txt`, 'utf8');
+  check(licence.includes(`Built from Debian's qt6-base ${revision} source package with its patch series applied`)
+        && ['cve-2023-32762', 'cve-2023-32763', 'cve-2023-33285', 'cve-2023-24607']
+          .every((patch) => licence.includes(patch)),
+        `LICENSE.txt names qt6-base ${revision} and its security patches`);
+  const about = Buffer.from(`(Debian qt6-base ${revision})`, 'utf16le');
+  check(readFileSync(`${site}/dartley.wasm`).includes(about),
+        `the About box names qt6-base ${revision}`);
+}
+
 // A page's window of a class, once it shows.
 async function windowOf(page, cls) {
   return waitFor(`${cls}`, async () => {

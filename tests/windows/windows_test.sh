@@ -240,6 +240,17 @@ for field in DisplayName DisplayVersion Publisher UninstallString; do
 done
 echo "installed: $(du -sh "$dir" | cut -f1)"
 
+# Qt's DLLs are Debian's qt6-base of the host Qt's revision with its patch series (the
+# security fixes) applied, and the licence file and the About box say so.
+revision=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+grep -q "Built from Debian's qt6-base $revision source package with its patch series applied" \
+    "$dir/LICENSE.txt" || fail "LICENSE.txt does not name qt6-base $revision and its patches"
+for patch in cve-2023-32762 cve-2023-32763 cve-2023-33285 cve-2023-24607; do
+    grep -q "$patch" "$dir/LICENSE.txt" || fail "LICENSE.txt does not list $patch"
+done
+strings -el "$dir/dartley.exe" | grep -qF "(Debian qt6-base $revision)" ||
+    fail "the About box does not name qt6-base $revision"
+
 # --- Each program from another folder ------------------------------------------------
 wine reg add 'HKCU\Software\monte-carlo-teaching\monte-carlo-teaching' /v language /d ja /f \
     >/dev/null 2>&1
