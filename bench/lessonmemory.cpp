@@ -2,8 +2,10 @@
 // A whole lesson's memory: a program's main window driven through many batches, its
 // resident and peak memory printed after the first batch and at each tenfold, with
 // the ratio to the first. It prints figures; it never fails on them.
-//   lesson_memory dartley|stelmo|rhunel [BATCHES]   (run where the data files are)
+//   lesson_memory dartley|stelmo|rhunel [BATCHES [PICTURE]]   (run where the data files are)
+// With PICTURE, the main window is saved there at the end (PNG or SVG), to look at.
 #include "common/gui/application.h"
+#include "common/gui/exports.h"
 #include "dartley/form1.h"
 #include "dartley/module1.h"
 #include "rhunel/form1.h"
@@ -105,6 +107,11 @@ int main(int argc, char **argv)
             std::fflush(stdout);
             next = b == 1 ? 1000 : next * 10; // 10^6 dots, or 10^3 batches, and on
         }
+    }
+    if (argc > 3) {
+        const QString error = common::saveWindowPicture(*form, QString::fromLocal8Bit(argv[3]));
+        if (!error.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(error));
     }
     std::printf("\n%s: %s\n", program == "dartley" ? "dots" : "photons", qPrintable(count->text()));
     return 0;
