@@ -94,38 +94,38 @@ TEST_F(GoldenSession, Dartley)
     form.hide();
 }
 
-// A typed energy, batches in soft tissue, then water, a seed and "10 回".
-TEST_F(GoldenSession, Stelmo)
+// A typed energy, batches in the first material, then another material, a seed and
+// "10 回": the lesson of a photon program.
+template <class Form>
+void photonSession(const QString &energy, Qt::Key material, int photonsPerBatch,
+                   const QString &program)
 {
-    stelmo::Form1 form;
+    Form form;
     batchkeys::prepare(form);
-    form.Text1->setText(QStringLiteral("60"));
+    form.Text1->setText(energy);
     clickGo(form.Command1, 3);
-    batchkeys::chooseMaterialByKeys(form, Qt::Key_W);
+    batchkeys::chooseMaterialByKeys(form, material);
     clickGo(form.Command1, 2);
     batchkeys::typeSeed(&form, form.contextMenu(), 17);
     clickGo(form.Command1, 1);
     tenAtOnce(form.contextMenu());
-    EXPECT_EQ(form.Text2->text(), QString::number(11 * stelmo::PhotonsPerBatch));
-    compareWithFixtures(form, QStringLiteral("stelmo"));
+    EXPECT_EQ(form.Text2->text(), QString::number(11 * photonsPerBatch));
+    compareWithFixtures(form, program);
     form.hide();
 }
 
-// The same in Rhunel, in lead at 20 keV.
+// Stelmo at 60 keV, soft tissue then water.
+TEST_F(GoldenSession, Stelmo)
+{
+    photonSession<stelmo::Form1>(QStringLiteral("60"), Qt::Key_W, stelmo::PhotonsPerBatch,
+                                 QStringLiteral("stelmo"));
+}
+
+// Rhunel at 20 keV, soft tissue then lead.
 TEST_F(GoldenSession, Rhunel)
 {
-    rhunel::Form1 form;
-    batchkeys::prepare(form);
-    form.Text1->setText(QStringLiteral("20"));
-    clickGo(form.Command1, 3);
-    batchkeys::chooseMaterialByKeys(form, Qt::Key_P);
-    clickGo(form.Command1, 2);
-    batchkeys::typeSeed(&form, form.contextMenu(), 17);
-    clickGo(form.Command1, 1);
-    tenAtOnce(form.contextMenu());
-    EXPECT_EQ(form.Text2->text(), QString::number(11 * rhunel::PhotonsPerBatch));
-    compareWithFixtures(form, QStringLiteral("rhunel"));
-    form.hide();
+    photonSession<rhunel::Form1>(QStringLiteral("20"), Qt::Key_P, rhunel::PhotonsPerBatch,
+                                 QStringLiteral("rhunel"));
 }
 
 } // namespace
