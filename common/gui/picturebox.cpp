@@ -217,7 +217,10 @@ public:
     // drawn again later goes (the later one paints the same pixels over whatever came
     // between), and the dots go onto the grid, painted where the first of them was.
     // Dots after a record that must stay between them stay records.
-    void fold(const Marks &geometry, const std::function<bool(const Record &)> &foldable)
+    // offPicture: a dot outside the grid's area, kept as a record where it was without
+    // holding the dots after it back (it paints nothing they could cover).
+    void fold(const Marks &geometry, const std::function<bool(const Record &)> &foldable,
+              const std::function<bool(const Record &)> &offPicture)
     {
         // Read from the old chunks while the new list is written: no copy of the records.
         auto chunks = std::move(chunks_);
@@ -253,7 +256,7 @@ public:
             if (!isMark(r)) {
                 if (last[key(r)] != at)
                     return; // painted again later
-                between = markerPlaced;
+                between = between || (markerPlaced && !offPicture(r));
                 append(r);
                 return;
             }
@@ -490,7 +493,7 @@ void PictureBox::touched(QRectF pixels, double margin)
         update(pendingBounds_);
 }
 
-bool PictureBox::foldable(const Record &r) const
+bool PictureBox::dot(const Record &r) const
 {
     if (r.op == Op::Point)
         return true;
@@ -499,6 +502,20 @@ bool PictureBox::foldable(const Record &r) const
     // A circle smaller than a pixel at every zoom is painted as a dot (paintRecord).
     const double baseWidth = innerRect().width() / zoom_;
     return std::abs(r.v[2] * baseWidth / scale_.width()) < 0.9;
+}
+
+bool PictureBox::inside(const Record &r) const
+{
+    const QRectF area = scale_.normalized();
+    return r.v[0] >= area.left() && r.v[0] < area.right() && r.v[1] >= area.top() &&
+           r.v[1] < area.bottom();
+}
+
+bool PictureBox::foldable(const Record &r) const
+{
+    // Only a dot the box shows has a cell: one outside its scale (or not a number) stays
+    // a record, drawn where it was, off the picture.
+    return scale_.height() != 0 && dot(r) && inside(r);
 }
 
 void PictureBox::foldIfLong()
@@ -514,16 +531,19 @@ void PictureBox::foldIfLong()
     std::optional<Record> shape;
     if (list_->marks)
         shape = list_->marks->shape;
-    list_->fold(geometry, [&](const Record &r) {
-        if (!foldable(r))
-            return false;
-        if (!shape) {
-            shape = r;
-            geometry.shape = r;
-        }
-        return r.op == shape->op && r.width == shape->width &&
-               (r.op == Op::Point || r.v[2] == shape->v[2]);
-    });
+    list_->fold(
+        geometry,
+        [&](const Record &r) {
+            if (!foldable(r))
+                return false;
+            if (!shape) {
+                shape = r;
+                geometry.shape = r;
+            }
+            return r.op == shape->op && r.width == shape->width &&
+                   (r.op == Op::Point || r.v[2] == shape->v[2]);
+        },
+        [&](const Record &r) { return dot(r) && !inside(r); });
 }
 
 void PictureBox::record(const Record &r)

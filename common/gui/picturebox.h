@@ -137,7 +137,9 @@ private:
     QTransform transformFor(const QRectF &target) const;
     QTransform transform() const;
     void record(const Record &r);
-    bool foldable(const Record &r) const; // a dot at every zoom
+    bool dot(const Record &r) const;      // painted as a dot at every zoom
+    bool inside(const Record &r) const;   // placed within the user coordinates shown
+    bool foldable(const Record &r) const; // a dot inside: it goes onto the fold's grid
     void foldIfLong();
     void replayOnto(QImage &image) const; // background and the whole list
     // Paints one record; returns the rectangle it touched, in the target's coordinates.

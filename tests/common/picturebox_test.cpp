@@ -414,13 +414,17 @@ TEST(PictureBoxFold, ALessonOfDotsPaintsTheSamePictureInBoundedSpace)
             const QPointF p = batch == 0 && n < Distinct / 10 ? at(n) : at(cell(engine));
             folded.circle(p, 1.0 / 8, colourAt(p));
         }
+        // Dots off the picture stay off it (a fold must not pull them onto its edge).
+        if (batch == 0)
+            for (const QPointF off : {QPointF(-5, 50), QPointF(400, 50), QPointF(150, -1)})
+                folded.circle(off, 1.0 / 8, LightRed);
         // Every distinct cell once, so that the reference holds nothing more.
         if (batch == 1)
             for (int i = 0; i < Distinct; ++i)
                 folded.circle(at(i), 1.0 / 8, colourAt(at(i)));
         frame(folded);
     }
-    EXPECT_EQ(folded.operationCount(), 900u * 1002 + Distinct + 1);
+    EXPECT_EQ(folded.operationCount(), 900u * 1002 + Distinct + 3 + 1);
     // The grid (900 x 600 cells) and at most a fold's worth of dots as records; the
     // whole list would take 13 MB.
     EXPECT_LE(folded.displayListBytes(), 5u * 1024 * 1024);
