@@ -49,13 +49,12 @@ void Module1::drawEmptyPlot()
     p.print(words[2]);
 }
 
-void Module1::drawBatch(common::RandomGenerator &random, std::int64_t *hits)
+void Module1::drawBatch(std::int64_t &hits)
 {
     common::PictureBox &p = *controls_.Picture1;
     for (int n = 0; n < PointsPerBatch; ++n) {
-        const DartPoint point = nextPoint(random);
-        if (point.hit && hits)
-            ++*hits;
+        const DartPoint point = nextPoint(Random);
+        hits += point.hit;
         // The drawing operation takes the coordinates as 32-bit reals.
         p.circle({static_cast<float>(point.x), static_cast<float>(point.y)}, 1,
                  point.hit ? HitColour : MissColour);
@@ -80,7 +79,7 @@ void Module1::RunBatch()
 {
     common::PictureBox &p = *controls_.Picture1;
     Module1Results &r = Results;
-    drawBatch(Random, &r.HitCount);
+    drawBatch(r.HitCount);
     const BatchResult result = batchResult(r.BatchNumber, r.HitCount);
     r.PiEstimate = result.estimate;
     const std::int64_t points = result.points;

@@ -65,7 +65,7 @@ public:
 private:
     void drawFrame();
     void drawEmptyPlot();
-    void drawBatch(common::RandomGenerator &random, std::int64_t *hits);
+    void drawBatch(std::int64_t &hits);
     Module1Controls controls_;
 };
 

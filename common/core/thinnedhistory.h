@@ -20,15 +20,8 @@ public:
     {
         ++count_;
         last_ = value;
-        // From 2048 batches on every second is kept, from 4096 every fourth, ...
-        const int octave = std::bit_width(std::uint64_t(count_)) - 1;
-        const std::int64_t stride = octave <= 10 ? 1 : std::int64_t(1) << (octave - 10);
-        if (count_ % stride == 0) {
+        if (kept(count_))
             kept_.push_back(value);
-            lastKept_ = true;
-        } else {
-            lastKept_ = false;
-        }
     }
     bool empty() const { return count_ == 0; }
     std::size_t size() const { return std::size_t(count_); } // values added
@@ -37,7 +30,7 @@ public:
     std::vector<T> thinned() const
     {
         std::vector<T> values = kept_;
-        if (count_ > 0 && !lastKept_)
+        if (count_ > 0 && !kept(count_))
             values.push_back(last_);
         return values;
     }
@@ -45,10 +38,16 @@ public:
     bool operator==(const ThinnedHistory &) const = default;
 
 private:
+    // Whether the n-th value is kept: from 2048 on every second, from 4096 every fourth...
+    static bool kept(std::int64_t n)
+    {
+        const int octave = std::bit_width(std::uint64_t(n)) - 1;
+        return octave <= 10 || n % (std::int64_t(1) << (octave - 10)) == 0;
+    }
+
     std::vector<T> kept_;
     T last_{};
     std::int64_t count_ = 0;
-    bool lastKept_ = false;
 };
 
 } // namespace common

@@ -94,7 +94,6 @@ public:
         int columns = 0;
         int rows = 0;
         std::vector<std::uint8_t> cells; // 0: empty, else colour + 1
-        std::size_t marked = 0;
 
         std::size_t cellOf(double x, double y) const
         {
@@ -277,9 +276,7 @@ public:
                 append(marker);
                 markerPlaced = true;
             }
-            std::uint8_t &cell = marks->cells[marks->cellOf(r.v[0], r.v[1])];
-            marks->marked += cell == 0;
-            cell = std::uint8_t(r.colour + 1);
+            marks->cells[marks->cellOf(r.v[0], r.v[1])] = std::uint8_t(r.colour + 1);
         });
         drawn_ = drawn;
         rawDots_ = 0;
@@ -518,30 +515,24 @@ bool PictureBox::foldable(const Record &r) const
     return scale_.height() != 0 && dot(r) && inside(r);
 }
 
-void PictureBox::foldIfLong()
+void PictureBox::foldIfLong(const Record &latest)
 {
-    if (++list_->rawDots_ < Store::FoldAfter || scale_.width() == 0 || scale_.height() == 0)
+    if (++list_->rawDots_ < Store::FoldAfter)
         return;
+    // The grid's cells are the box's logical pixels at the largest zoom; its dots take the
+    // shape of the dot that began the first fold, and dots of another shape stay records.
     Store::Marks geometry;
     const QSizeF finest = QSizeF(innerRect().size()) / zoom_ * FinestZoom;
     geometry.area = scale_;
     geometry.columns = std::max(1, int(std::ceil(finest.width())));
     geometry.rows = std::max(1, int(std::ceil(finest.height())));
-    // The grid takes the first folded dot's shape; dots of another shape stay records.
-    std::optional<Record> shape;
-    if (list_->marks)
-        shape = list_->marks->shape;
+    geometry.shape = list_->marks ? list_->marks->shape : latest;
+    const Record &shape = geometry.shape;
     list_->fold(
         geometry,
         [&](const Record &r) {
-            if (!foldable(r))
-                return false;
-            if (!shape) {
-                shape = r;
-                geometry.shape = r;
-            }
-            return r.op == shape->op && r.width == shape->width &&
-                   (r.op == Op::Point || r.v[2] == shape->v[2]);
+            return foldable(r) && r.op == shape.op && r.width == shape.width &&
+                   (r.op == Op::Point || r.v[2] == shape.v[2]);
         },
         [&](const Record &r) { return dot(r) && !inside(r); });
 }
@@ -551,7 +542,7 @@ void PictureBox::record(const Record &r)
     ensureImage();
     list_->append(r);
     if (foldable(r))
-        foldIfLong();
+        foldIfLong(r);
     if (held_) {
         touched(paintRecord(*held_, r), 0);
         return;
@@ -665,16 +656,16 @@ QRectF PictureBox::paintRecord(Canvas &canvas, const Record &r) const
     }
     case Op::Marks: {
         const Store::Marks &m = *list_->marks;
-        Record dot = m.shape;
+        Record mark = m.shape;
         QRectF touched;
         for (std::size_t cell = 0; cell < m.cells.size(); ++cell) {
             if (m.cells[cell] == 0)
                 continue;
             const QPointF c = m.centre(cell);
-            dot.v[0] = c.x();
-            dot.v[1] = c.y();
-            dot.colour = std::uint8_t(m.cells[cell] - 1);
-            touched |= paintRecord(canvas, dot);
+            mark.v[0] = c.x();
+            mark.v[1] = c.y();
+            mark.colour = std::uint8_t(m.cells[cell] - 1);
+            touched |= paintRecord(canvas, mark);
         }
         return touched;
     }

@@ -137,11 +137,11 @@ private:
     QTransform transformFor(const QRectF &target) const;
     QTransform transform() const;
     void record(const Record &r);
-    bool dot(const Record &r) const;      // painted as a dot at every zoom
-    bool inside(const Record &r) const;   // placed within the user coordinates shown
-    bool foldable(const Record &r) const; // a dot inside: it goes onto the fold's grid
-    void foldIfLong();
-    void replayOnto(QImage &image) const; // background and the whole list
+    bool dot(const Record &r) const;       // painted as a dot at every zoom
+    bool inside(const Record &r) const;    // placed within the user coordinates shown
+    bool foldable(const Record &r) const;  // a dot inside: it goes onto the fold's grid
+    void foldIfLong(const Record &latest); // counts a foldable dot, folds past FoldAfter
+    void replayOnto(QImage &image) const;  // background and the whole list
     // Paints one record; returns the rectangle it touched, in the target's coordinates.
     QRectF paintRecord(Canvas &canvas, const Record &r) const;
     void touched(QRectF pixels, double margin);
