@@ -66,7 +66,7 @@ void BM_DartleyReplayAfter1000(benchmark::State &state)
     dartley::Form1 form;
     form.showForm();
     for (int n = 0; n < 1000; ++n)
-        form.module().RunBatch();
+        form.module().RunBatch().end();
     const qreal scale = qreal(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(form.Picture1->renderImage(scale));
@@ -82,7 +82,7 @@ void BM_DartleyExportAfter100(benchmark::State &state)
     dartley::Form1 form;
     form.showForm();
     for (int n = 0; n < 100; ++n)
-        form.module().RunBatch();
+        form.module().RunBatch().end();
     bench::exportWindow(state, form);
 }
 BENCHMARK(BM_DartleyExportAfter100)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -94,7 +94,7 @@ void BM_DartleyStatisticsUpdate(benchmark::State &state)
     dartley::Form1 form;
     form.showForm();
     for (int n = 0; n < state.range(0); ++n)
-        form.module().RunBatch();
+        form.module().RunBatch().end();
     bench::statisticsRefresh(state, form.statistics());
 }
 BENCHMARK(BM_DartleyStatisticsUpdate)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -105,7 +105,7 @@ void BM_DartleyStatisticsOpen(benchmark::State &state)
     dartley::Form1 form;
     form.showForm();
     for (int n = 0; n < 10; ++n)
-        form.module().RunBatch();
+        form.module().RunBatch().end();
     bench::statisticsOpen(state, form.statistics());
 }
 BENCHMARK(BM_DartleyStatisticsOpen)->Unit(benchmark::kMillisecond);

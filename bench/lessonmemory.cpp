@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     if (program == "dartley") {
         auto *f = new dartley::Form1;
         form.reset(f);
-        batch = [f] { f->module().RunBatch(); };
+        batch = [f] { f->module().RunBatch().end(); };
         count = f->Text2;
         unit = "dots";
         perBatch = dartley::PointsPerBatch;

@@ -3,7 +3,6 @@
 
 #include "common/core/numbertext.h"
 #include "common/gui/application.h"
-#include "common/gui/batchlock.h"
 #include "common/gui/picturebox.h"
 
 #include <QLineEdit>
@@ -17,8 +16,9 @@ namespace dartley {
 using namespace common;
 
 Form1::Form1()
-    : Form(Border::Main, QT_TR_NOOP("  π = 3.141592653589793238462643383279502884197169399"), 8475,
-           9735)
+    // A batch of dots appears at once: it has no photons for the pacer to spread.
+    : BatchWindow(QT_TR_NOOP("  π = 3.141592653589793238462643383279502884197169399"), 8475, 9735,
+                  0)
 {
     // clang-format off
     controls_.build(
@@ -75,125 +75,39 @@ Form1::Form1()
     Controls::setTabOrder({Picture1, Command1, Command2, Text1, Text2, Text3, Command3});
 
     module_ = std::make_unique<Module1>(Module1Controls{Picture1, Text1, Text2, Text3});
-    // A batch of dots appears at once: nothing here is paced.
-    pacer_.setPace(Pace::Fast);
-
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-
-    // A batch is instantaneous here: Return runs one from anywhere in the window.
-    menu_ = new ContextMenu(this);
-    menu_->addRunBatch(Command1, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-                       [this](int count) { runBatches(count); });
-    // Dartley's Reset starts the run again from the seed chosen here.
-    menu_->addSeeds(
-        pacer_, [this] { return module_->Random.seed(); },
-        [this](int seed) {
-            module_->Random.setSeed(seed);
-            Command3_Click();
-        });
-    const auto results = [this] { return resultsCsv(); };
-    menu_->addExports({this, QStringLiteral("dartley"), results});
-    stats_ = new StatisticsWindow(
-        this, [] { return tr("π: 統計"); }, [this] { updateStatistics(); });
-    menu_->addStatistics(*stats_, {stats_, QStringLiteral("dartley-statistics"), results});
-    menu_->addLanguages();
-    menu_->addZoom();
-    menu_->addHelp(false);
-}
-
-void Form1::updateStatistics()
-{
-    const Module1 &m = *module_;
-    std::vector<StatLine> lines;
-    std::vector<QPointF> batches;
-    for (const BatchResult &b : m.Results.History.thinned())
-        batches.emplace_back(double(b.points), b.estimate);
-    if (!m.Results.History.empty()) {
-        const BatchResult &last = m.Results.History.back();
-        const PiStatistics s = piStatistics(last.hits, last.points);
-        lines.push_back({tr("点の数"), QString::number(last.points), QString()});
-        lines.push_back({tr("π の推定値"),
-                         formatFixed5(s.estimate) + QStringLiteral(" ± ") +
-                             QString::number(s.sigma, 'f', 5) + QStringLiteral(" (1σ)"),
-                         readingOf(s.sigmasFromPi, QStringLiteral("π"))});
-    } else {
-        lines.push_back({tr("点の数"), QStringLiteral("0"), QString()});
-    }
-    lines.push_back({tr("乱数の種"), QString::number(m.Random.seed()), QString()});
-    // The funnel from the true value: p = π/4 in 4 √(p(1 − p)/n).
-    constexpr double p = std::numbers::pi / 4;
-    stats_->setContent(lines, {batches, std::numbers::pi, [](double n) { return piSigma(p, n); },
-                               tr("π の推定値")});
+    setUp({.module = module_.get(),
+           .announcedPlot = Picture1,
+           .resultBoxes = {Text1, Text2, Text3},
+           .exportStem = QStringLiteral("dartley"),
+           .statisticsTitle = [] { return tr("π: 統計"); },
+           // A batch is instantaneous here: Return runs one from anywhere in the window.
+           .runKeys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+           // GO reads Continue from the first batch on, Reset or not.
+           .continueOnceRun = true});
 }
 
 Form1::~Form1() = default;
 
-void Form1::retranslate()
+void Form1::updateStatistics()
 {
-    // GO reads Continue from the first batch on, Reset or not.
-    Command1->setText(continued_ ? tr("Continue") : tr("GO"));
-    module_->redraw();
-    describePlot();
+    const Summary s = module_->Results.summary();
+    std::vector<StatLine> lines;
+    lines.push_back({tr("点の数"), QString::number(s.points), QString()});
+    if (s.points > 0)
+        lines.push_back({tr("π の推定値"),
+                         formatFixed5(s.pi.estimate) + QStringLiteral(" ± ") +
+                             QString::number(s.pi.sigma, 'f', 5) + QStringLiteral(" (1σ)"),
+                         readingOf(s.pi.sigmasFromPi, QStringLiteral("π"))});
+    lines.push_back({tr("乱数の種"), QString::number(module_->Random.seed()), QString()});
+    statistics().setContent(lines, {s.estimates, std::numbers::pi, funnel, tr("π の推定値")});
 }
 
-void Form1::resultsChanged()
+void Form1::describePlots()
 {
-    stats_->refreshIfShown();
-    // Inside "10 回" or "100 回" a screen reader hears the run's end, not every batch.
-    if (pacer_.running() && pacer_.unpaced())
-        return;
-    describePlot();
-    announce(Picture1->accessibleDescription());
-}
-
-void Form1::describePlot()
-{
-    const std::int64_t points =
-        module_->Results.History.empty() ? 0 : module_->Results.History.back().points;
-    controls_.describe(Picture1, points == 0 ? QString()
-                                             : tr("%1 個のドット、円の内側に %2 個")
-                                                   .arg(points)
-                                                   .arg(module_->Results.History.back().hits));
-}
-
-bool Form1::Load()
-{
-    module_->Initialize();
-    return true;
-}
-
-void Form1::Command1_Click()
-{
-    module_->RunBatch();
-    continued_ = true;
-    Command1->setText(tr("Continue"));
-    resultsChanged();
-}
-
-void Form1::runBatches(int count)
-{
-    // A batch of dots is one step of the run: as many as fit in a frame are drawn
-    // before the window shows them and EXIT is heard.
-    common::Batch batch;
-    batch.photon = [this](int) { module_->RunBatch(); };
-    batch.end = [this] {
-        continued_ = true;
-        Command1->setText(tr("Continue"));
-        resultsChanged();
-    };
-    common::runBatches(pacer_, {Command1, Command3, Command2, Picture1}, count, std::move(batch));
-}
-
-void Form1::Command2_Click() { quitProgram(); }
-
-void Form1::Command3_Click()
-{
-    for (QLineEdit *box : {Text1, Text2, Text3})
-        box->clear();
-    module_->clearResults();
-    resultsChanged();
+    const Summary s = module_->Results.summary();
+    controls_.describe(
+        Picture1, s.points == 0 ? QString()
+                                : tr("%1 個のドット、円の内側に %2 個").arg(s.points).arg(s.hits));
 }
 
 } // namespace dartley

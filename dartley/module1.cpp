@@ -49,9 +49,10 @@ void Module1::drawEmptyPlot()
     p.print(words[2]);
 }
 
-void Module1::drawBatch(std::int64_t &hits)
+std::int64_t Module1::drawBatch()
 {
     common::PictureBox &p = *controls_.Picture1;
+    std::int64_t hits = 0;
     for (int n = 0; n < PointsPerBatch; ++n) {
         const DartPoint point = nextPoint(Random);
         hits += point.hit;
@@ -59,38 +60,36 @@ void Module1::drawBatch(std::int64_t &hits)
         p.circle({static_cast<float>(point.x), static_cast<float>(point.y)}, 1,
                  point.hit ? HitColour : MissColour);
     }
+    return hits;
 }
 
-void Module1::redraw()
+void Module1::retranslate()
 {
     // Only the formula's words change: the dots stay as they are (drawing a long
     // lesson's dots again from the seed would take as long as its batches did).
     controls_.Picture1->setPrintedTexts(formulaTexts());
 }
 
-void Module1::Initialize()
+void Module1::Initialize(const common::MaterialTable &)
 {
     Random.RandomInit();
     drawEmptyPlot();
     Results = {};
 }
 
-void Module1::RunBatch()
+common::Batch Module1::RunBatch()
 {
-    common::PictureBox &p = *controls_.Picture1;
-    Module1Results &r = Results;
-    drawBatch(r.HitCount);
-    const BatchResult result = batchResult(r.BatchNumber, r.HitCount);
-    r.PiEstimate = result.estimate;
-    const std::int64_t points = result.points;
-    r.History.add(result);
-    controls_.Text1->setText(common::formatFixed5(r.PiEstimate));
-    controls_.Text2->setText(QString::number(points));
-    controls_.Text3->setText(QString::number(r.HitCount));
-    // The points would hide the frame: draw it again on top (not the formula).
-    drawFrame();
-    p.setDrawWidth(1);
-    ++r.BatchNumber;
+    common::Batch batch;
+    batch.end = [this] {
+        Results.commit(drawBatch());
+        controls_.Text1->setText(common::formatFixed5(Results.PiEstimate()));
+        controls_.Text2->setText(QString::number(Results.points()));
+        controls_.Text3->setText(QString::number(Results.HitCount()));
+        // The points would hide the frame: draw it again on top (not the formula).
+        drawFrame();
+        controls_.Picture1->setDrawWidth(1);
+    };
+    return batch;
 }
 
 void Module1::clearResults()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/randomgenerator.h"
+#include "common/gui/batchmodule.h"
 #include "common/gui/palette.h"
 #include "dartley/physics.h"
 
@@ -24,39 +25,30 @@ struct Module1Controls {
     QLineEdit *Text3 = nullptr; // hits so far
 };
 
-// What the batches since start-up or Reset add up to, changed only when a batch is
-// whole.
-struct Module1Results {
-    // 64-bit: a class that clicks for a whole lesson must not wrap the counts.
-    std::int64_t HitCount = 0;
-    std::int64_t BatchNumber = 1; // of the next batch
-    double PiEstimate = 0.0;
-    // The batches' results since start-up or Reset, for the convergence plot (the CSV
-    // lists every batch again from the seed).
-    BatchHistory History;
-};
-
 // Scatters points uniformly over a square of side 1000 centred on the origin and
 // counts those inside the inscribed circle: 4 x hits / points tends to pi.
-class Module1 {
+class Module1 : public common::BatchModule {
 public:
     static constexpr int HitColour = common::palette::LightRed;
     static constexpr int MissColour = common::palette::LightBlue;
 
     explicit Module1(const Module1Controls &controls) : controls_(controls) {}
 
-    // Seeds the generator, draws the empty plot with its formula, zeroes the counters.
-    void Initialize();
-    // One batch of points, plotted over the earlier ones; writes the three results. It
-    // runs whole inside one step of the event loop.
-    void RunBatch();
+    // Seeds the generator, draws the empty plot with its formula, zeroes the counters
+    // (the table is empty: there is no material).
+    void Initialize(const common::MaterialTable &table = {}) override;
+    // One batch of points that ends at once: plotted over the earlier ones and written
+    // into the three boxes at its end.
+    [[nodiscard]] common::Batch RunBatch() override;
     // Reset: the generator reseeded, the plot and the counters as after start-up.
-    void clearResults();
+    void clearResults() override;
     // The plot's words in the language now in use, its dots as they are.
-    void redraw();
-    common::CsvTable resultsCsv() const
+    void retranslate() override;
+    std::int64_t photonCount() const override { return Results.points(); }
+    common::RandomGenerator &generator() override { return Random; }
+    common::CsvTable resultsCsv() const override
     {
-        return dartley::resultsCsv(replayBatches(Random, Results.BatchNumber - 1));
+        return dartley::resultsCsv(replayBatches(Random, Results.BatchNumber() - 1));
     }
 
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Modulus};
@@ -65,7 +57,8 @@ public:
 private:
     void drawFrame();
     void drawEmptyPlot();
-    void drawBatch(std::int64_t &hits);
+    // The batch's points drawn; returns its hits.
+    std::int64_t drawBatch();
     Module1Controls controls_;
 };
 

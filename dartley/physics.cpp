@@ -60,6 +60,24 @@ BatchResult batchResult(std::int64_t batch, std::int64_t hits)
     return {batch, points, hits, piEstimate(hits, batch), piStatistics(hits, points).sigma};
 }
 
+double funnel(double points) { return piSigma(std::numbers::pi / 4, points); }
+
+void Module1Results::commit(std::int64_t batchHits)
+{
+    History.add(batchResult(BatchNumber(), HitCount() + batchHits));
+}
+
+Summary Module1Results::summary() const
+{
+    Summary s;
+    s.points = points();
+    s.hits = HitCount();
+    s.pi = piStatistics(s.hits, s.points);
+    for (const BatchResult &b : History.thinned())
+        s.estimates.emplace_back(double(b.points), b.estimate);
+    return s;
+}
+
 std::vector<BatchResult> replayBatches(common::RandomGenerator random, std::int64_t batches)
 {
     random.RandomInit();

@@ -7,6 +7,8 @@
 #include "common/core/randomgenerator.h"
 #include "common/core/thinnedhistory.h"
 
+#include <QPointF>
+
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +66,36 @@ std::vector<BatchResult> replayBatches(common::RandomGenerator random, std::int6
 
 // The batches' results for the convergence plot (the CSV replays every batch instead).
 using BatchHistory = common::ThinnedHistory<BatchResult>;
+
+// The σ of the estimate at the true value, 4 √(p(1 − p)/N) with p = π/4: the funnel the
+// batches' estimates should stay in.
+double funnel(double points);
+
+// What the statistics window, the descriptions and the page read of the results.
+struct Summary {
+    std::int64_t points = 0;
+    std::int64_t hits = 0;
+    PiStatistics pi;                // NaN distance before any point
+    std::vector<QPointF> estimates; // (points, estimate) of the kept batches
+};
+
+// What the batches since start-up or Reset add up to. Every count follows from the
+// latest batch's result, which the history always keeps; nothing is kept beside it.
+class Module1Results {
+public:
+    // The next batch, with its hits: its result joins the history.
+    void commit(std::int64_t batchHits);
+    std::int64_t HitCount() const { return History.empty() ? 0 : History.back().hits; }
+    std::int64_t points() const { return History.empty() ? 0 : History.back().points; }
+    // Of the next batch.
+    std::int64_t BatchNumber() const { return (History.empty() ? 0 : History.back().batch) + 1; }
+    double PiEstimate() const { return History.empty() ? 0.0 : History.back().estimate; }
+    Summary summary() const;
+
+    // The batches' results since start-up or Reset, for the convergence plot (the CSV
+    // lists every batch again from the seed).
+    BatchHistory History;
+};
 
 // One row per batch since start-up or Reset: batch,points,hits,pi_estimate,sigma.
 common::CsvTable resultsCsv(const std::vector<BatchResult> &batches);

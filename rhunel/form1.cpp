@@ -123,8 +123,10 @@ Form1::Form1(common::MaterialLoader loader)
 
     module_ = std::make_unique<Module2>(Module2Controls{Picture1, Picture2, Text2});
     setUp({.module = module_.get(),
-           .resultBoxes = {Text2},
+           .energyBox = Text1,
            .startEnergy = QStringLiteral("20"),
+           .announcedPlot = Picture2,
+           .resultBoxes = {Text2},
            .exportStem = QStringLiteral("rhunel"),
            .statisticsTitle = [] { return tr("Coherent Scattering: 統計"); },
            .bandsText = [] { return tr("角度分布に ±2σ の帯(&B)"); },

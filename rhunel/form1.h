@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace rhunel {
 
 class Form1 : public common::BatchWindow {
@@ -15,6 +17,10 @@ class Form1 : public common::BatchWindow {
 public:
     explicit Form1(common::MaterialLoader loader = dataFileLoader());
     ~Form1() override;
+
+    common::PictureBox *Picture2 = nullptr; // the angles against theory
+    QLineEdit *Text1 = nullptr;             // photon energy, keV
+    QLineEdit *Text2 = nullptr;             // photons so far
 
     Module2 &module() { return *module_; }
 

@@ -99,6 +99,7 @@ void Module2::Initialize(const common::MaterialTable &table)
     takeTable(table);
     Results = {};
     CurveReady = 0;
+    DrawTrackFrame();
 }
 
 void Module2::takeTable(const common::MaterialTable &table)
@@ -302,6 +303,7 @@ common::Batch Module2::RunBatch()
 {
     common::Batch batch;
     batch.begin = [this] {
+        DrawTrackFrame();
         // Counted on from the results, in the same order as one running total.
         batch_ = {Results.AngleHistogram, Results.AngleSum, Results.AngleSquareSum};
     };

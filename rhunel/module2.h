@@ -4,7 +4,7 @@
 #include "common/core/materialfile.h"
 #include "common/core/randomgenerator.h"
 #include "common/core/thinnedhistory.h"
-#include "common/gui/photonmodule.h"
+#include "common/gui/batchmodule.h"
 #include "rhunel/physics.h"
 #include "rhunel/plot.h"
 #include "rhunel/statistics.h"
@@ -56,7 +56,7 @@ struct Module2Results {
 // Coherent scattering of 500 photons a batch at one interaction point: samples the
 // angles, animates the tracks, accumulates the histogram and compares it with the
 // distribution the form factor predicts.
-class Module2 : public common::PhotonModule {
+class Module2 : public common::BatchModule {
     Q_DECLARE_TR_FUNCTIONS(rhunel::Module2)
 
 public:
@@ -64,7 +64,7 @@ public:
 
     // Pi, the generator, the form-factor table, the empty histogram.
     void Initialize(const common::MaterialTable &table) override;
-    void DrawTrackFrame() override;
+    void DrawTrackFrame();
     void DrawTrack(double cosTheta, double sinTheta);
     void DrawAngularPlot();
     void ComputeReferenceCurve();

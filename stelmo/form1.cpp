@@ -134,8 +134,10 @@ Form1::Form1(common::MaterialLoader loader)
     module_ =
         std::make_unique<Module1>(Module1Controls{Picture1, Picture2, Text2, Text3, Text4, Text5});
     setUp({.module = module_.get(),
-           .resultBoxes = {Text2, Text3, Text4, Text5},
+           .energyBox = Text1,
            .startEnergy = QStringLiteral("100"),
+           .announcedPlot = Picture2,
+           .resultBoxes = {Text2, Text3, Text4, Text5},
            .exportStem = QStringLiteral("stelmo"),
            .statisticsTitle = [] { return tr("Free Path Length: 統計"); },
            .bandsText = [] { return tr("透過率に ±2σ の帯(&B)"); },

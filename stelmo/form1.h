@@ -18,9 +18,12 @@ public:
     explicit Form1(common::MaterialLoader loader = dataFileLoader());
     ~Form1() override;
 
-    QLineEdit *Text3 = nullptr; // μ
-    QLineEdit *Text4 = nullptr; // mean sampled path
-    QLineEdit *Text5 = nullptr; // 1/μ
+    common::PictureBox *Picture2 = nullptr; // transmittance against depth
+    QLineEdit *Text1 = nullptr;             // photon energy, keV
+    QLineEdit *Text2 = nullptr;             // photons so far
+    QLineEdit *Text3 = nullptr;             // μ
+    QLineEdit *Text4 = nullptr;             // mean sampled path
+    QLineEdit *Text5 = nullptr;             // 1/μ
 
     Module1 &module() { return *module_; }
 

@@ -39,6 +39,7 @@ void Module1::Initialize(const common::MaterialTable &table)
     reseed(Random.seed());
     takeTable(table);
     Results = {};
+    DrawTrackFrame();
 }
 
 void Module1::reseed(int seed)
@@ -90,6 +91,7 @@ common::Batch Module1::RunBatch()
 {
     common::Batch batch;
     batch.begin = [this] {
+        DrawTrackFrame();
         // The batch counts on from the results (the same sums, in the same order, as
         // one running total) and hands them back at its end.
         const PartialCoefficients partials = partialCoefficients(table(), PhotonEnergy);

@@ -5,7 +5,7 @@
 #include "common/core/materials.h"
 #include "common/core/randomgenerator.h"
 #include "common/core/thinnedhistory.h"
-#include "common/gui/photonmodule.h"
+#include "common/gui/batchmodule.h"
 #include "stelmo/physics.h"
 
 #include <array>
@@ -61,7 +61,7 @@ struct Module1Results {
 // Follows photons into a slab of soft tissue: each free path is sampled from the
 // exponential law, drawn as a track and counted into depth bins, which are then
 // compared with exp(-μx) on a logarithmic scale.
-class Module1 : public common::PhotonModule {
+class Module1 : public common::BatchModule {
     Q_DECLARE_TR_FUNCTIONS(stelmo::Module1)
 
 public:
@@ -73,7 +73,7 @@ public:
     // pacer to run: its tracks drawn one by one, its counts added to Results at its end.
     // Cancelled on the way, it adds nothing.
     common::Batch RunBatch() override;
-    void DrawTrackFrame() override;
+    void DrawTrackFrame();
     void DrawTransmittancePlot(double mu);
     // Reset: counts, sums and bins to 0 and the plots drawn empty; the generator and the
     // table stay as they are.

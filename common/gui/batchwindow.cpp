@@ -23,29 +23,41 @@ BatchWindow::~BatchWindow() = default;
 void BatchWindow::setUp(const Setup &setup)
 {
     module_ = setup.module;
-    resultBoxes_ = setup.resultBoxes;
+    energyBox_ = setup.energyBox;
     startEnergy_ = setup.startEnergy;
+    announcedPlot_ = setup.announcedPlot;
+    resultBoxes_ = setup.resultBoxes;
+    continueOnceRun_ = setup.continueOnceRun;
 
     connect(Command1, &QPushButton::clicked, this, &BatchWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &BatchWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &BatchWindow::Command3_Click);
     // Return in the energy box runs a batch as GO does.
-    connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);
+    if (energyBox_)
+        connect(energyBox_, &QLineEdit::returnPressed, Command1, &QPushButton::click);
 
-    const ExportSource exports{this, setup.exportStem, [this] { return resultsCsv(); }};
-    menu_ = ContextMenu::forBatchWindow(
-        this, Command1, pacer_, [this](int count) { runBatches(count); }, exports);
-    menu_->addMaterials(pacer_, [this](const Material &m) { return useMaterial(m); });
+    // The entries in the menu's order; the materials and seeds go before the pacing.
+    menu_ = new ContextMenu(this);
+    menu_->addRunBatch(Command1, setup.runKeys, [this](int count) { runBatches(count); });
+    if (photonsPerBatch_ > 0) {
+        menu_->addSeparator();
+        menu_->addPacing(pacer_);
+    }
+    if (loader_)
+        menu_->addMaterials(pacer_, [this](const Material &m) { return useMaterial(m); });
     menu_->addSeeds(
         pacer_, [this] { return module_->generator().seed(); },
         [this](int seed) { useSeed(seed); });
+    const ExportSource exports{this, setup.exportStem, [this] { return resultsCsv(); }};
+    menu_->addExports(exports);
     stats_ = new StatisticsWindow(this, setup.statisticsTitle, [this] { updateStatistics(); });
-    menu_->addToggle(setup.bandsText, {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this](bool on) {
-        module_->ShowBands = on;
-        // Redrawn at once from the finished batches; during a batch at its end.
-        if (module_->photonCount() > 0 && !pacer_.running())
-            module_->redrawResults();
-    });
+    if (setup.bandsText)
+        menu_->addToggle(setup.bandsText, {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this](bool on) {
+            module_->ShowBands = on;
+            // Redrawn at once from the finished batches; during a batch at its end.
+            if (module_->photonCount() > 0 && !pacer_.running())
+                module_->redrawResults();
+        });
     if (setup.viewEntries)
         setup.viewEntries(*menu_);
     // The statistics window's plot exports under its own name, with the same results.
@@ -53,31 +65,37 @@ void BatchWindow::setUp(const Setup &setup)
     statistics.window = stats_;
     statistics.stem += QStringLiteral("-statistics");
     menu_->addStatistics(*stats_, statistics);
-    pauseBanner_ = new PlotNote(Picture1, PlotNote::Edge::Top, PlotNote::Look::Banner);
-    connect(&pacer_, &Pacer::stateChanged, this, &BatchWindow::showPauseState);
+    if (photonsPerBatch_ > 0) {
+        pauseBanner_ = new PlotNote(Picture1, PlotNote::Edge::Top, PlotNote::Look::Banner);
+        connect(&pacer_, &Pacer::stateChanged, this, &BatchWindow::showPauseState);
+    }
     menu_->addLanguages();
     menu_->addZoom();
-    menu_->addHelp(true);
+    // The information on the data where there are data.
+    menu_->addHelp(bool(loader_));
 }
 
 bool BatchWindow::Load()
 {
     MaterialTable table;
-    const QString report = loader_(table);
-    if (!report.isEmpty()) {
-        failStartup(this, report);
-        return false;
+    if (loader_) {
+        const QString report = loader_(table);
+        if (!report.isEmpty()) {
+            failStartup(this, report);
+            return false;
+        }
     }
     module_->Initialize(table);
-    module_->DrawTrackFrame();
-    Text1->setText(startEnergy_);
+    if (energyBox_)
+        energyBox_->setText(startEnergy_);
     resultsChanged();
     return true;
 }
 
 void BatchWindow::retranslate()
 {
-    Command1->setText(module_->photonCount() > 0 ? tr("Continue") : tr("GO"));
+    Command1->setText(goText());
+    module_->retranslate();
     // The banner's words, and the last step's, in the new language.
     if (!stepLines_.isEmpty())
         stepLines_ = module_->lastPhotonSteps();
@@ -92,7 +110,13 @@ void BatchWindow::resultsChanged()
     if (pacer_.running() && pacer_.unpaced())
         return;
     describePlots();
-    announce(Picture2->accessibleDescription());
+    announce(announcedPlot_->accessibleDescription());
+}
+
+QString BatchWindow::goText() const
+{
+    const bool run = continueOnceRun_ ? batchRun_ : module_->photonCount() > 0;
+    return run ? tr("Continue") : tr("GO");
 }
 
 void BatchWindow::Command1_Click() { runBatches(1); }
@@ -101,12 +125,9 @@ void BatchWindow::runBatches(int count)
 {
     if (pacer_.running() || !takeEnergy())
         return;
-    Text1->setEnabled(false);
+    if (energyBox_)
+        energyBox_->setEnabled(false);
     Batch batch = module_->RunBatch();
-    batch.begin = [this, begin = std::move(batch.begin)] {
-        module_->DrawTrackFrame();
-        begin();
-    };
     batch.photon = [this, photon = std::move(batch.photon)](int n) {
         photon(n);
         // A single step while paused: the class sees what this photon drew.
@@ -117,6 +138,7 @@ void BatchWindow::runBatches(int count)
     };
     batch.end = [this, end = std::move(batch.end)] {
         end();
+        batchRun_ = true;
         Command1->setText(tr("Continue"));
         resultsChanged();
     };
@@ -149,15 +171,18 @@ void BatchWindow::useSeed(int seed)
 
 void BatchWindow::showClearedResults()
 {
-    Text1->setEnabled(true);
+    if (energyBox_)
+        energyBox_->setEnabled(true);
     for (QLineEdit *box : resultBoxes_)
         box->clear();
-    Command1->setText(tr("GO"));
+    Command1->setText(goText());
     resultsChanged();
 }
 
 void BatchWindow::showPauseState()
 {
+    if (!pauseBanner_)
+        return;
     if (!pacer_.running() || !pacer_.paused()) {
         stepLines_.clear();
         pauseBanner_->hide();
@@ -179,7 +204,8 @@ void BatchWindow::Command2_Click() { quitProgram(); }
 void BatchWindow::Command3_Click()
 {
     module_->clearResults();
-    Text1->clear();
+    if (energyBox_)
+        energyBox_->clear();
     showClearedResults();
 }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The main window of a program that sends batches of photons into a material (Stelmo,
-// Rhunel): what the two have in common around their own layout, module and texts.
+// The main window of every program: batches of samples (photons, dots) run by a pacer,
+// their results in boxes and plots. What stays with a program is its layout table, its
+// energy check, its module and how its results read.
 #pragma once
 
 #include "common/core/csv.h"
 #include "common/core/materialfile.h"
 #include "common/core/materials.h"
+#include "common/gui/batchmodule.h"
 #include "common/gui/contextmenu.h"
 #include "common/gui/form.h"
 #include "common/gui/pacer.h"
-#include "common/gui/photonmodule.h"
 #include "common/gui/statswindow.h"
 
 #include <functional>
@@ -24,23 +25,23 @@ namespace common {
 class PictureBox;
 class PlotNote;
 
-// The main window of a photon program: the buttons, the energy box, the pacer, the menu
-// and the statistics window; the program adds its layout, its energy check and its
-// texts.
+// The main window: the buttons, the energy box where there is one, the pacer, the menu,
+// the statistics window and the exports; the program adds its layout, its energy check
+// and its texts.
 class BatchWindow : public Form {
     Q_OBJECT
 public:
+    // photonsPerBatch: the pacer's steps in a batch; 0 for a batch that ends at once (a
+    // run of them still shows between batches). A program without a loader reads no
+    // material file and has no material menu.
     BatchWindow(const char *caption, int clientWidthTwips, int clientHeightTwips,
-                int photonsPerBatch, MaterialLoader loader, MaterialFileReader reader);
+                int photonsPerBatch, MaterialLoader loader = {}, MaterialFileReader reader = {});
     ~BatchWindow() override;
 
-    PictureBox *Picture1 = nullptr;  // tracks
-    PictureBox *Picture2 = nullptr;  // the results against theory
+    PictureBox *Picture1 = nullptr;  // where the samples are drawn
     QPushButton *Command1 = nullptr; // "GO", then "Continue"
     QPushButton *Command2 = nullptr; // "EXIT"
     QPushButton *Command3 = nullptr; // "Reset" / "Clear"
-    QLineEdit *Text1 = nullptr;      // photon energy, keV
-    QLineEdit *Text2 = nullptr;      // photons so far
 
     Pacer &pacer() { return pacer_; }
     ContextMenu &contextMenu() { return *menu_; }
@@ -63,25 +64,31 @@ public:
     PlotNote *pauseBanner() const { return pauseBanner_; }
 
 protected:
-    // Once the layout is built: the module, the boxes that show results (emptied by
-    // Reset), the energy typed at start-up, the file-name stem of exports, the
-    // statistics window's title, the ±2σ band's menu text, and the program's own menu
-    // entries for how its results are drawn (added beside the band's). Wires the buttons
-    // and fills the menu.
+    // Once the layout is built: the module, the energy box (none where nothing is
+    // typed) and the energy typed at start-up, the plot whose description is announced
+    // after a batch, the boxes that show results (emptied by Reset), the file-name stem
+    // of exports, the statistics window's title, the ±2σ band's menu text (none: no
+    // band), the program's own menu entries for how its results are drawn (added beside
+    // the band's), further keys that run a batch, and whether GO reads Continue from the
+    // first batch on, Reset or not. Wires the buttons and fills the menu.
     struct Setup {
-        PhotonModule *module = nullptr;
-        std::vector<QLineEdit *> resultBoxes;
-        QString startEnergy;
-        QString exportStem;
-        std::function<QString()> statisticsTitle;
-        std::function<QString()> bandsText;
-        std::function<void(ContextMenu &)> viewEntries;
+        BatchModule *module = nullptr;
+        QLineEdit *energyBox = nullptr;
+        QString startEnergy{};
+        PictureBox *announcedPlot = nullptr;
+        std::vector<QLineEdit *> resultBoxes{};
+        QString exportStem{};
+        std::function<QString()> statisticsTitle{};
+        std::function<QString()> bandsText{};
+        std::function<void(ContextMenu &)> viewEntries{};
+        QList<QKeySequence> runKeys{};
+        bool continueOnceRun = false;
     };
     void setUp(const Setup &setup);
 
     // The typed energy checked and handed to the module; false (after a warning, if
     // any) when no batch may run.
-    virtual bool takeEnergy() = 0;
+    virtual bool takeEnergy() { return true; }
     // The statistics window's content from the results so far.
     virtual void updateStatistics() = 0;
     // What the plots show now, for a screen reader.
@@ -106,15 +113,23 @@ private:
     // what the photon drew.
     void showPauseState();
 
+    // GO's text: Continue once the results hold a batch (or, where GO says so for
+    // good, once any batch has run).
+    QString goText() const;
+
     MaterialLoader loader_;
     MaterialFileReader reader_;
     int photonsPerBatch_;
     Pacer pacer_;
     ContextMenu *menu_ = nullptr;
     StatisticsWindow *stats_ = nullptr;
-    PhotonModule *module_ = nullptr;
-    std::vector<QLineEdit *> resultBoxes_;
+    BatchModule *module_ = nullptr;
+    QLineEdit *energyBox_ = nullptr;
     QString startEnergy_;
+    PictureBox *announcedPlot_ = nullptr;
+    std::vector<QLineEdit *> resultBoxes_;
+    bool continueOnceRun_ = false;
+    bool batchRun_ = false;
     PlotNote *pauseBanner_ = nullptr;
     QStringList stepLines_; // the last single step's, while paused
 };

@@ -155,8 +155,8 @@ void Pacer::advance(qint64 budgetMs)
                     return; // togglePause() or step() wakes the pacer
                 --steps_;
             } else {
-                const PaceSlot slot = nextPhotonSlot(unpaced_ ? Pace::Fast : pace_,
-                                                     photonsPerBatch_, anchor_, done_, now());
+                const Pace pace = unpaced_ || photonsPerBatch_ == 0 ? Pace::Fast : pace_;
+                const PaceSlot slot = nextPhotonSlot(pace, photonsPerBatch_, anchor_, done_, now());
                 anchor_ = slot.anchor;
                 const qint64 wait = slot.dueMs - now();
                 if (wait > 0) {
@@ -196,6 +196,11 @@ void Pacer::advance(qint64 budgetMs)
             batch_.end();
         if (!running_ || cancelled_)
             return; // the end handed over to something that stopped the run
+        // A batch without photons ends at once: in a run it is a step of its own, so
+        // the window shows the batches as they come and hears EXIT and the pause
+        // between them.
+        if (photonsPerBatch_ == 0 && batchesLeft_ > 0)
+            gate_ = true;
     }
 }
 

@@ -140,12 +140,12 @@ TEST_F(Form1Test, ResetKeepsTheChosenSeed)
 TEST_F(Form1Test, CountersAre64Bit)
 {
     dartley::Module1 &m = form.module();
-    m.Results.BatchNumber = 3'000'000; // three thousand million points so far
-    m.Results.HitCount = 2'356'194'490;
-    m.RunBatch();
+    // Three thousand million points so far.
+    m.Results.History.add(dartley::batchResult(2'999'999, 2'356'194'490));
+    m.RunBatch().end();
     EXPECT_EQ(form.Text2->text(), QStringLiteral("3000000000"));
-    EXPECT_EQ(m.Results.BatchNumber, 3'000'001);
-    EXPECT_GT(m.Results.HitCount, 2'356'194'490);
+    EXPECT_EQ(m.Results.BatchNumber(), 3'000'001);
+    EXPECT_GT(m.Results.HitCount(), 2'356'194'490);
     EXPECT_TRUE(form.Text1->text().startsWith(QStringLiteral("3.14")));
 }
 

@@ -84,12 +84,12 @@ TEST_F(DartleyExports, PlotSvgHoldsEveryDotAsAShape)
 TEST_F(DartleyExports, DisplayListOfALessonStaysBounded)
 {
     for (int n = 0; n < 3000; ++n)
-        form.module().RunBatch();
+        form.module().RunBatch().end();
     EXPECT_EQ(form.Picture1->operationCount(), 3000u * 1004 + 8);
     const std::size_t bytes = form.Picture1->displayListBytes();
     EXPECT_LE(bytes, 8u * 1024 * 1024);
     for (int n = 0; n < 1000; ++n)
-        form.module().RunBatch();
+        form.module().RunBatch().end();
     EXPECT_LE(form.Picture1->displayListBytes(), 8u * 1024 * 1024);
     EXPECT_EQ(form.Text2->text(), QStringLiteral("4000000"));
     const QImage replayed = form.Picture1->renderImage(1);

@@ -251,12 +251,12 @@ TEST(LanguageSwitch, DartleysLongLessonChangesOnlyItsWords)
     dartley::Form1 switched;
     ASSERT_TRUE(switched.showForm());
     for (int i = 0; i < Batches; ++i)
-        switched.module().RunBatch();
+        switched.module().RunBatch().end();
     common::setLanguage(Language::English, false);
     dartley::Form1 english;
     ASSERT_TRUE(english.showForm());
     for (int i = 0; i < Batches; ++i)
-        english.module().RunBatch();
+        english.module().RunBatch().end();
     EXPECT_TRUE(switched.Picture1->image() == english.Picture1->image());
     EXPECT_TRUE(switched.Picture1->renderImage(2) == english.Picture1->renderImage(2));
     common::setLanguage(Language::Japanese, false);

@@ -13,12 +13,14 @@
 
 namespace common {
 
-// What the window asks of its program's module. Every routine that empties results
-// also draws the plots empty, so that Reset has one shape.
-class PhotonModule {
+// What the main window asks of its program's module: the batches, the results they add
+// up to and the plots drawn from them. Every routine that empties results also draws
+// the plots empty, so that Reset has one shape.
+class BatchModule {
 public:
-    virtual ~PhotonModule() = default;
-    // Seeds the generator and takes the table: start-up.
+    virtual ~BatchModule() = default;
+    // Start-up: seeds the generator, takes the table (empty where a program reads no
+    // material file) and draws the plots empty.
     virtual void Initialize(const MaterialTable &table) = 0;
     // Another material's table and name, the results cleared; the generator runs on.
     void useMaterial(const Material &material, const MaterialTable &table)
@@ -27,16 +29,17 @@ public:
         takeTable(table);
         clearResults();
     }
-    // Reset/Clear: the results emptied and the plots drawn empty; the generator and the
-    // table stay as they are.
+    // Reset/Clear: the results emptied and the plots drawn empty.
     virtual void clearResults() = 0;
-    virtual void DrawTrackFrame() = 0;
-    // One batch at the energy set, for the pacer to run.
-    virtual Batch RunBatch() = 0;
+    // One batch at the settings in use, for the pacer to run.
+    [[nodiscard]] virtual Batch RunBatch() = 0;
     // The plot of the results drawn again from them (the ±2σ band switched).
-    virtual void redrawResults() = 0;
+    virtual void redrawResults() {}
+    // The plots' own words in the language now in use.
+    virtual void retranslate() {}
+    // The photons (or dots) the committed batches hold.
     virtual std::int64_t photonCount() const = 0;
-    // The generator the photons are sampled with: its seed is the user's choice.
+    // The generator the samples are drawn with: its seed is the user's choice.
     virtual RandomGenerator &generator() = 0;
     // A new seed: the generator, and any other the module keeps, start again from it.
     virtual void reseed(int seed)
@@ -57,7 +60,7 @@ public:
 protected:
     // The blocks of a material file the module keeps: at start-up and for another
     // material.
-    virtual void takeTable(const MaterialTable &table) = 0;
+    virtual void takeTable(const MaterialTable &) {}
 };
 
 } // namespace common
