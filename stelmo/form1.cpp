@@ -161,67 +161,63 @@ void Form1::showInteractions(bool on)
 void Form1::updateStatistics()
 {
     const Module1 &m = *module_;
-    const PartialCoefficients partials = partialCoefficients(m.table(), m.PhotonEnergy);
-    const double mu = partials.total();
-    const PathStatistics path =
-        pathStatistics(m.Results.PhotonCount, m.Results.PathSum, m.Results.PathSquareSum, mu);
-    const KsDistance ks = ksDistance(m.Results.TransmittedCount, m.Results.PhotonCount, mu);
+    const Summary &s = m.Results.summary();
+    const Law &law = s.law;
     std::vector<StatLine> lines;
     lines.push_back({tr("材質"), displayName(*m.Material), QString()});
-    lines.push_back({tr("光子数"), QString::number(m.Results.PhotonCount), QString()});
+    lines.push_back({tr("光子数"), QString::number(s.photons), QString()});
     lines.push_back({tr("乱数の種"), QString::number(m.Random.seed()), QString()});
-    if (m.Results.PhotonCount > 0) {
-        lines.push_back(
-            {tr("平均自由行程 1/μ"), formatFixed3(1 / mu) + QStringLiteral(" cm"), QString()});
+    if (s.photons > 0) {
+        lines.push_back({tr("平均自由行程 1/μ"),
+                         formatFixed3(law.meanFreePath) + QStringLiteral(" cm"), QString()});
         lines.push_back({tr("サンプルの平均行程"),
-                         formatFixed3(path.mean) + QStringLiteral(" ± ") +
-                             formatFixed3(path.standardError) + QStringLiteral(" cm (1σ)"),
-                         readingOf(path.errorsFromMfp, QStringLiteral("1/μ"))});
-        lines.push_back(
-            {tr("KS 距離"),
-             QStringLiteral("D = %1 (5 %: %2)")
-                 .arg(QString::number(ks.distance, 'f', 4), QString::number(ks.critical5, 'f', 4)),
-             ks.distance <= ks.critical5 ? tr("透過率は指数法則と矛盾しない")
-                                         : tr("5 % の臨界値を超える: 指数法則からのずれ")});
+                         formatFixed3(s.path.mean) + QStringLiteral(" ± ") +
+                             formatFixed3(s.path.standardError) + QStringLiteral(" cm (1σ)"),
+                         readingOf(s.path.errorsFromMfp, QStringLiteral("1/μ"))});
+        lines.push_back({tr("KS 距離"),
+                         QStringLiteral("D = %1 (5 %: %2)")
+                             .arg(QString::number(s.ks.distance, 'f', 4),
+                                  QString::number(s.ks.critical5, 'f', 4)),
+                         s.ks.distance <= s.ks.critical5
+                             ? tr("透過率は指数法則と矛盾しない")
+                             : tr("5 % の臨界値を超える: 指数法則からのずれ")});
         const auto percent = [](double share) { return QString::number(100 * share, 'f', 1); };
         lines.push_back({tr("半価層 HVL = ln 2/μ"),
-                         formatFixed3(halfValueLayer(mu)) + QStringLiteral(" cm  (") +
-                             tr("1/10 価層 TVL = %1 cm").arg(formatFixed3(tenthValueLayer(mu))) +
+                         formatFixed3(law.halfValueLayer) + QStringLiteral(" cm  (") +
+                             tr("1/10 価層 TVL = %1 cm").arg(formatFixed3(law.tenthValueLayer)) +
                              QStringLiteral(")"),
                          QString()});
-        const ShareCheck beyond =
-            shareCheck(m.Results.BeyondHalfValueLayer, m.Results.PhotonCount, 0.5);
+        const ShareCheck &beyond = s.beyondHalfValueLayer;
         lines.push_back(
             {tr("HVL より先へ進んだ光子"),
              QStringLiteral("%1 % ± %2 % (1σ)").arg(percent(beyond.share), percent(beyond.sigma)),
              readingOf(beyond.sigmas, QStringLiteral("50 %"))});
         // What ended the paths inside the slab, against the partial coefficients' shares.
-        const InteractionCounts &counts = m.Results.Interactions;
         struct Type {
             QString name;
             std::int64_t count;
-            double coefficient;
+            const ShareCheck &share;
             QString symbol;
         };
         const Type types[] = {
-            {tr("光電吸収"), counts.photoelectric, partials.photoelectric, QStringLiteral("μpe/μ")},
-            {tr("コンプトン散乱"), counts.incoherent, partials.incoherent,
+            {tr("光電吸収"), s.interactions.photoelectric, s.photoelectric,
+             QStringLiteral("μpe/μ")},
+            {tr("コンプトン散乱"), s.interactions.incoherent, s.incoherent,
              QStringLiteral("μincoh/μ")},
-            {tr("レイリー散乱"), counts.coherent, partials.coherent, QStringLiteral("μcoh/μ")}};
-        for (const Type &t : types) {
-            const ShareCheck share = shareCheck(t.count, counts.inside(), t.coefficient / mu);
-            lines.push_back(
-                {t.name,
-                 tr("%1 回、%2 %（期待 %3 % ± %4 %）")
-                     .arg(t.count)
-                     .arg(percent(share.share), percent(share.expected), percent(share.sigma)),
-                 readingOf(share.sigmas, t.symbol)});
-        }
-        lines.push_back({tr("被射体を抜けた光子"), QString::number(counts.leftSlab), QString()});
+            {tr("レイリー散乱"), s.interactions.coherent, s.coherent, QStringLiteral("μcoh/μ")}};
+        for (const Type &t : types)
+            lines.push_back({t.name,
+                             tr("%1 回、%2 %（期待 %3 % ± %4 %）")
+                                 .arg(t.count)
+                                 .arg(percent(t.share.share), percent(t.share.expected),
+                                      percent(t.share.sigma)),
+                             readingOf(t.share.sigmas, t.symbol)});
+        lines.push_back(
+            {tr("被射体を抜けた光子"), QString::number(s.interactions.leftSlab), QString()});
     }
-    statistics().setContent(lines, {m.Results.MeanHistory.thinned(), 1 / mu,
-                                    [mu](double n) { return (1 / mu) / std::sqrt(n); },
-                                    tr("平均行程 [cm]")});
+    const double mfp = law.meanFreePath;
+    statistics().setContent(
+        lines, {s.means, mfp, [mfp](double n) { return mfp / std::sqrt(n); }, tr("平均行程 [cm]")});
 }
 
 Form1::~Form1() = default;
@@ -229,24 +225,25 @@ Form1::~Form1() = default;
 void Form1::describePlots()
 {
     const Module1 &m = *module_;
-    if (m.Results.PhotonCount == 0) {
+    const Summary &s = m.Results.summary();
+    if (s.photons == 0) {
         controls_.describe(Picture1, QString());
         controls_.describe(Picture2, QString());
         return;
     }
-    const double mu = attenuationCoefficient(m.table(), m.PhotonEnergy);
-    controls_.describe(Picture1, tr("%1 keV、%2：最後の %3 個の光子、平均自由行程 1/μ = %4 cm")
-                                     .arg(QString::number(m.PhotonEnergy), displayName(*m.Material))
-                                     .arg(PhotonsPerBatch)
-                                     .arg(formatFixed3(1 / mu)));
-    const DepthFraction f = fractionAtMeanFreePath(m.Results.TransmittedCount, mu);
+    controls_.describe(Picture1,
+                       tr("%1 keV、%2：最後の %3 個の光子、平均自由行程 1/μ = %4 cm")
+                           .arg(QString::number(s.law.energyKeV), displayName(*m.Material))
+                           .arg(PhotonsPerBatch)
+                           .arg(formatFixed3(s.law.meanFreePath)));
+    const DepthFraction &f = s.atMeanFreePath;
     controls_.describe(
         Picture2,
         tr("%1 個の光子のうち %2 cm に届いたのは %3 %（exp(−μx) では %4 %）、"
            "半価層 HVL = %5 cm")
-            .arg(m.Results.PhotonCount)
+            .arg(s.photons)
             .arg(QString::number(f.depthCm, 'f', 1), QString::number(100 * f.sampled, 'f', 1),
-                 QString::number(100 * f.law, 'f', 1), formatFixed3(halfValueLayer(mu))));
+                 QString::number(100 * f.law, 'f', 1), formatFixed3(s.law.halfValueLayer)));
 }
 
 bool Form1::takeEnergy()
@@ -257,7 +254,7 @@ bool Form1::takeEnergy()
                                               QString::fromLatin1(module_->Material->fileName)));
         return false;
     }
-    module_->PhotonEnergy = entry.energy;
+    module_->setEnergy(entry.energy);
     if (entry.capped)
         Text1->setText(QStringLiteral("999"));
     return true;

@@ -38,7 +38,7 @@ void Module1::Initialize(const common::MaterialTable &table)
 {
     reseed(Random.seed());
     takeTable(table);
-    Results = {};
+    Results.clear();
     DrawTrackFrame();
 }
 
@@ -54,6 +54,13 @@ void Module1::takeTable(const common::MaterialTable &table)
 {
     RowCount = table.RowCount;
     AttenuationTable = table.AttenuationTable;
+    Results.setLaw(lawAt(table, PhotonEnergy));
+}
+
+void Module1::setEnergy(double keV)
+{
+    PhotonEnergy = keV;
+    Results.setLaw(lawAt(table(), keV));
 }
 
 common::MaterialTable Module1::table() const
@@ -66,26 +73,17 @@ common::MaterialTable Module1::table() const
 
 common::CsvTable Module1::resultsCsv() const
 {
-    const PartialCoefficients partials = partialCoefficients(table(), PhotonEnergy);
-    common::CsvTable csv = stelmo::resultsCsv(
-        common::materialName(*Material), PhotonEnergy, partials.total(), Results.PhotonCount,
-        Results.PathSum, Results.PathSquareSum, Results.TransmittedCount);
-    addInteractionComments(csv, Results.Interactions, partials, Results.PhotonCount,
-                           Results.BeyondHalfValueLayer);
-    return csv;
+    return stelmo::resultsCsv(common::materialName(*Material), Results);
 }
 
 void Module1::clearResults()
 {
-    Results = {};
+    Results.clear();
     tracks_.clear();
     DrawTrackFrame();
 }
 
-void Module1::redrawResults()
-{
-    DrawTransmittancePlot(attenuationCoefficient(table(), PhotonEnergy));
-}
+void Module1::redrawResults() { DrawTransmittancePlot(); }
 
 common::Batch Module1::RunBatch()
 {
@@ -94,35 +92,29 @@ common::Batch Module1::RunBatch()
         DrawTrackFrame();
         // The batch counts on from the results (the same sums, in the same order, as
         // one running total) and hands them back at its end.
-        const PartialCoefficients partials = partialCoefficients(table(), PhotonEnergy);
-        batch_ = {partials.total(),
-                  Results.PathSum,
-                  Results.PathSquareSum,
-                  Results.TransmittedCount,
-                  partials,
-                  halfValueLayer(partials.total()),
-                  Results.Interactions,
-                  Results.BeyondHalfValueLayer};
+        batch_ = Results.tally();
         tracks_.clear();
         // μ first, painted at once: the user reads it while the photons run.
-        controls_.Text3->setText(common::formatScientific2(batch_.mu));
+        const Law &law = Results.law();
+        controls_.Text3->setText(common::formatScientific2(law.mu));
         controls_.Text3->repaint();
-        controls_.Text5->setText(common::formatFixed3(1.0 / batch_.mu));
+        controls_.Text5->setText(common::formatFixed3(1.0 / law.mu));
     };
     batch.photon = [this](int n) {
+        const Law &law = Results.law();
         const double r = nonZeroDraw(Random);
-        const double x = freePath(r, batch_.mu);
+        const double x = freePath(r, law.mu);
         batch_.PathSum += x;
         batch_.PathSquareSum += x * x;
         // What ends the path inside the slab, from the interactions' own generator.
         Track track{r, x, x < SlabDepthCm};
         if (track.inside) {
-            track.type = chooseInteraction(InteractionRandom.Next(), batch_.partials);
+            track.type = chooseInteraction(InteractionRandom.Next(), law.partials);
             batch_.Interactions.count(track.type);
         } else {
             ++batch_.Interactions.leftSlab;
         }
-        if (x > batch_.halfValueLayer)
+        if (x > law.halfValueLayer)
             ++batch_.BeyondHalfValueLayer;
         tracks_.push_back(track);
         // A track with its mark through one painter; a track alone needs none.
@@ -135,17 +127,10 @@ common::Batch Module1::RunBatch()
             ++batch_.TransmittedCount[static_cast<size_t>(k)];
     };
     batch.end = [this] {
-        Results.PhotonCount += PhotonsPerBatch;
-        Results.PathSum = batch_.PathSum;
-        Results.PathSquareSum = batch_.PathSquareSum;
-        Results.TransmittedCount = batch_.TransmittedCount;
-        Results.Interactions = batch_.Interactions;
-        Results.BeyondHalfValueLayer = batch_.BeyondHalfValueLayer;
-        const double mean = Results.PathSum / static_cast<double>(Results.PhotonCount);
-        Results.MeanHistory.add({double(Results.PhotonCount), mean});
-        DrawTransmittancePlot(batch_.mu);
-        controls_.Text2->setText(QString::number(Results.PhotonCount));
-        controls_.Text4->setText(common::formatFixed3(mean));
+        Results.commit(batch_);
+        DrawTransmittancePlot();
+        controls_.Text2->setText(QString::number(Results.PhotonCount()));
+        controls_.Text4->setText(common::formatFixed3(Results.summary().means.back().y()));
     };
     return batch;
 }
@@ -157,7 +142,7 @@ QStringList Module1::lastPhotonSteps() const
     const Track &last = tracks_.back();
     return {tr("r = %1（0 と 1 の間の一様乱数）").arg(QString::number(last.r, 'f', 5)),
             tr("x = −ln r / μ = −ln %1 / %2 cm⁻¹ = %3 cm")
-                .arg(QString::number(last.r, 'f', 5), QString::number(batch_.mu, 'g', 3),
+                .arg(QString::number(last.r, 'f', 5), QString::number(Results.law().mu, 'g', 3),
                      QString::number(last.x, 'f', 2)),
             last.inside ? tr("深さ %1 cm で次の相互作用").arg(QString::number(last.x, 'f', 2))
                         : tr("%1 cm より先: 光子は被射体を抜ける").arg(SlabDepthCm)};
@@ -259,8 +244,9 @@ void Module1::drawSlab()
         drawLegend();
 }
 
-void Module1::DrawTransmittancePlot(double mu)
+void Module1::DrawTransmittancePlot()
 {
+    const double mu = Results.law().mu;
     common::PictureBox &p = *controls_.Picture2;
     p.clear();
     // The right side at 1010 lies outside the box: only three sides show.
@@ -290,7 +276,7 @@ void Module1::DrawTransmittancePlot(double mu)
             for (std::size_t i = 1; i < edge.size(); ++i)
                 p.line(edge[i - 1], edge[i], LightBlue);
         };
-        const BandEdges band = bandEdges(lawBand(mu, Results.TransmittedCount[1]));
+        const BandEdges band = bandEdges(lawBand(mu, Results.PhotonCount()));
         drawEdge(band.lower);
         drawEdge(band.upper);
     }

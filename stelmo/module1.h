@@ -40,24 +40,6 @@ struct Module1Controls {
     QLineEdit *Text5 = nullptr;             // 1/μ
 };
 
-// What the batches since start-up or Reset add up to. A running batch counts into a
-// tally of its own and commits it here at its end, so that whatever reads the results
-// while a batch runs (the statistics window, the CSV, the descriptions, a language
-// switch) finds whole batches only.
-struct Module1Results {
-    // 64-bit: a lesson of clicking must not wrap the counts.
-    std::int64_t PhotonCount = 0;
-    double PathSum = 0.0;         // cm
-    double PathSquareSum = 0.0;   // cm², for the mean's standard error
-    DepthBins TransmittedCount{}; // [1..400]
-    // What ended each path inside the slab, and the photons that left it.
-    InteractionCounts Interactions;
-    // The paths longer than the half-value layer ln 2 / μ.
-    std::int64_t BeyondHalfValueLayer = 0;
-    // (photons, mean path) after each batch since Reset: the convergence plot.
-    common::ThinnedHistory<QPointF> MeanHistory;
-};
-
 // Follows photons into a slab of soft tissue: each free path is sampled from the
 // exponential law, drawn as a track and counted into depth bins, which are then
 // compared with exp(-μx) on a logarithmic scale.
@@ -74,7 +56,7 @@ public:
     // Cancelled on the way, it adds nothing.
     common::Batch RunBatch() override;
     void DrawTrackFrame();
-    void DrawTransmittancePlot(double mu);
+    void DrawTransmittancePlot();
     // Reset: counts, sums and bins to 0 and the plots drawn empty; the generator and the
     // table stay as they are.
     void clearResults() override;
@@ -83,7 +65,9 @@ public:
     // The attenuation rows as the shared table type, for the energy checks.
     common::MaterialTable table() const;
     common::CsvTable resultsCsv() const override;
-    std::int64_t photonCount() const override { return Results.PhotonCount; }
+    std::int64_t photonCount() const override { return Results.PhotonCount(); }
+    // The energy the next batches run at: μ and what follows from it worked out once.
+    void setEnergy(double keV);
     common::RandomGenerator &generator() override { return Random; }
     void reseed(int seed) override;
     // The view of what ended each path (Ctrl+I): marks at the paths' ends and a legend.
@@ -106,18 +90,9 @@ public:
 private:
     void takeTable(const common::MaterialTable &table) override;
     Module1Controls controls_;
-    // The running batch's μ and its own copy of the sums and bins, counted on from the
-    // results and handed back to them at the batch's end.
-    struct Tally {
-        double mu = 0.0;
-        double PathSum = 0.0;
-        double PathSquareSum = 0.0;
-        DepthBins TransmittedCount{};
-        PartialCoefficients partials;
-        double halfValueLayer = 0.0; // cm, ln 2 / μ
-        InteractionCounts Interactions;
-        std::int64_t BeyondHalfValueLayer = 0;
-    } batch_;
+    // The running batch's own copy of the sums and bins, counted on from the results and
+    // handed back to them at the batch's end.
+    Module1Results::Tally batch_;
     // The running or last batch's photons: the draw, the path (cm) and what ended it
     // inside the slab.
     struct Track {

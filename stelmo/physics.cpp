@@ -66,35 +66,12 @@ ShareCheck shareCheck(std::int64_t count, std::int64_t n, double expected)
     if (n <= 0)
         return {nan, expected, nan, nan};
     const double share = double(count) / double(n);
-    const double sigma = std::sqrt(expected * (1 - expected) / double(n));
+    const double sigma = common::proportionStandardError(expected, double(n));
     return {share, expected, sigma, sigma > 0 ? (share - expected) / sigma : nan};
 }
 
 double halfValueLayer(double mu) { return std::log(2.0) / mu; }
 double tenthValueLayer(double mu) { return std::log(10.0) / mu; }
-
-void addInteractionComments(common::CsvTable &csv, const InteractionCounts &counts,
-                            const PartialCoefficients &mu, std::int64_t photons,
-                            std::int64_t beyondHalfValueLayer)
-{
-    const bool any = photons > 0;
-    auto count = [any](std::int64_t n) { return any ? QString::number(n) : QString(); };
-    auto value = [any](double v) { return any ? common::csvNumber(v) : QString(); };
-    const double total = mu.total();
-    const std::pair<QString, QString> lines[] = {
-        {QStringLiteral("photoelectric"), count(counts.photoelectric)},
-        {QStringLiteral("incoherent"), count(counts.incoherent)},
-        {QStringLiteral("coherent"), count(counts.coherent)},
-        {QStringLiteral("left_slab"), count(counts.leftSlab)},
-        {QStringLiteral("expected_photoelectric"), value(mu.photoelectric / total)},
-        {QStringLiteral("expected_incoherent"), value(mu.incoherent / total)},
-        {QStringLiteral("expected_coherent"), value(mu.coherent / total)},
-        {QStringLiteral("hvl_cm"), value(halfValueLayer(total))},
-        {QStringLiteral("tvl_cm"), value(tenthValueLayer(total))},
-        {QStringLiteral("beyond_hvl"), count(beyondHalfValueLayer)}};
-    for (const auto &line : lines)
-        csv.comments.push_back(line);
-}
 
 double nonZeroDraw(common::RandomGenerator &random)
 {
@@ -139,7 +116,7 @@ DepthFraction fractionAtMeanFreePath(const DepthBins &bins, double mu)
     f.sampled = bins[1] > 0 ? static_cast<double>(bins[static_cast<size_t>(k)]) /
                                   static_cast<double>(bins[1])
                             : std::numeric_limits<double>::quiet_NaN();
-    f.law = std::exp(-mu * f.depthCm);
+    f.law = lawTransmittance(mu, f.depthCm);
     return f;
 }
 
@@ -193,7 +170,7 @@ KsDistance ksDistance(const DepthBins &bins, std::int64_t n, double mu)
         return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     const double count = static_cast<double>(n);
     for (int k = 1; k <= BinCount; ++k) {
-        const double law = std::exp(-mu * (k - 1) / BinsPerCm);
+        const double law = lawTransmittance(mu, (k - 1) / BinsPerCm);
         ks.distance = std::max(
             ks.distance, std::abs(static_cast<double>(bins[static_cast<size_t>(k)]) / count - law));
     }
@@ -208,46 +185,117 @@ std::vector<BandPoint> lawBand(double mu, std::int64_t n)
         return band;
     for (int k = 0; k < BinCount; ++k) {
         const double depth = k / BinsPerCm;
-        const double t = std::exp(-mu * depth);
+        const double t = lawTransmittance(mu, depth);
         const double twoSigma = 2 * transmittanceSigma(t, n);
         band.push_back({depth, t - twoSigma, t + twoSigma});
     }
     return band;
 }
 
-common::CsvTable resultsCsv(const common::MaterialName &material, double energyKeV, double mu,
-                            std::int64_t photons, double pathSum, double pathSquareSum,
-                            const DepthBins &bins)
+double lawTransmittance(double mu, double depthCm) { return std::exp(-mu * depthCm); }
+
+Law lawAt(const common::MaterialTable &table, double energyKeV)
 {
+    Law law;
+    law.energyKeV = energyKeV;
+    law.partials = partialCoefficients(table, energyKeV);
+    law.mu = law.partials.total();
+    law.meanFreePath = 1 / law.mu;
+    law.halfValueLayer = halfValueLayer(law.mu);
+    law.tenthValueLayer = tenthValueLayer(law.mu);
+    return law;
+}
+
+void Module1Results::setLaw(const Law &law)
+{
+    summary_.law = law;
+    summarise();
+}
+
+void Module1Results::clear()
+{
+    const Law law = summary_.law;
+    *this = {};
+    setLaw(law);
+}
+
+Module1Results::Tally Module1Results::tally() const
+{
+    return {PathSum, PathSquareSum, TransmittedCount, Interactions, BeyondHalfValueLayer};
+}
+
+void Module1Results::commit(const Tally &tally)
+{
+    PathSum = tally.PathSum;
+    PathSquareSum = tally.PathSquareSum;
+    TransmittedCount = tally.TransmittedCount;
+    Interactions = tally.Interactions;
+    BeyondHalfValueLayer = tally.BeyondHalfValueLayer;
+    MeanHistory.add({double(PhotonCount()), PathSum / static_cast<double>(PhotonCount())});
+    summarise();
+}
+
+void Module1Results::summarise()
+{
+    Summary &s = summary_;
+    const double mu = s.law.mu;
+    s.photons = PhotonCount();
+    s.path = pathStatistics(s.photons, PathSum, PathSquareSum, mu);
+    s.ks = ksDistance(TransmittedCount, s.photons, mu);
+    s.atMeanFreePath = fractionAtMeanFreePath(TransmittedCount, mu);
+    s.beyondHalfValueLayer = shareCheck(BeyondHalfValueLayer, s.photons, 0.5);
+    s.interactions = Interactions;
+    const std::int64_t inside = Interactions.inside();
+    const PartialCoefficients &p = s.law.partials;
+    s.photoelectric = shareCheck(Interactions.photoelectric, inside, p.photoelectric / mu);
+    s.incoherent = shareCheck(Interactions.incoherent, inside, p.incoherent / mu);
+    s.coherent = shareCheck(Interactions.coherent, inside, p.coherent / mu);
+    s.means = MeanHistory.thinned();
+}
+
+common::CsvTable resultsCsv(const common::MaterialName &material, const Module1Results &results)
+{
+    const Summary &s = results.summary();
+    const Law &law = s.law;
+    const std::int64_t photons = s.photons;
     common::CsvTable csv;
     const bool any = photons > 0;
     auto value = [any](double v) { return any ? common::csvNumber(v) : QString(); };
-    csv.comments = {
-        {QStringLiteral("program"), QStringLiteral("Stelmo")},
-        {QStringLiteral("material"), material.name},
-        {QStringLiteral("material_file"), material.fileName},
-        {QStringLiteral("energy_keV"), value(energyKeV)},
-        {QStringLiteral("mu_per_cm"), value(mu)},
-        {QStringLiteral("mean_free_path_cm"), value(1 / mu)},
-        {QStringLiteral("photons"), any ? QString::number(photons) : QString()},
-        {QStringLiteral("mean_path_cm"), value(pathSum / static_cast<double>(photons))},
-        {QStringLiteral("mean_path_sigma_cm"),
-         value(pathStatistics(photons, pathSum, pathSquareSum, mu).standardError)},
-        {QStringLiteral("ks_distance"), value(ksDistance(bins, photons, mu).distance)},
-        {QStringLiteral("ks_critical_5pct"), value(ksDistance(bins, photons, mu).critical5)}};
+    auto count = [any](std::int64_t n) { return any ? QString::number(n) : QString(); };
+    csv.comments = {{QStringLiteral("program"), QStringLiteral("Stelmo")},
+                    {QStringLiteral("material"), material.name},
+                    {QStringLiteral("material_file"), material.fileName},
+                    {QStringLiteral("energy_keV"), value(law.energyKeV)},
+                    {QStringLiteral("mu_per_cm"), value(law.mu)},
+                    {QStringLiteral("mean_free_path_cm"), value(law.meanFreePath)},
+                    {QStringLiteral("photons"), count(photons)},
+                    {QStringLiteral("mean_path_cm"), value(s.path.mean)},
+                    {QStringLiteral("mean_path_sigma_cm"), value(s.path.standardError)},
+                    {QStringLiteral("ks_distance"), value(s.ks.distance)},
+                    {QStringLiteral("ks_critical_5pct"), value(s.ks.critical5)},
+                    {QStringLiteral("photoelectric"), count(s.interactions.photoelectric)},
+                    {QStringLiteral("incoherent"), count(s.interactions.incoherent)},
+                    {QStringLiteral("coherent"), count(s.interactions.coherent)},
+                    {QStringLiteral("left_slab"), count(s.interactions.leftSlab)},
+                    {QStringLiteral("expected_photoelectric"), value(s.photoelectric.expected)},
+                    {QStringLiteral("expected_incoherent"), value(s.incoherent.expected)},
+                    {QStringLiteral("expected_coherent"), value(s.coherent.expected)},
+                    {QStringLiteral("hvl_cm"), value(law.halfValueLayer)},
+                    {QStringLiteral("tvl_cm"), value(law.tenthValueLayer)},
+                    {QStringLiteral("beyond_hvl"), count(results.BeyondHalfValueLayer)}};
     csv.header = {QStringLiteral("depth_cm"), QStringLiteral("reached"),
                   QStringLiteral("transmittance"), QStringLiteral("exp_law"),
                   QStringLiteral("sigma")};
     if (!any)
         return csv;
-    const DepthTransmittance sampled = sampledTransmittance(bins);
+    const DepthTransmittance sampled = sampledTransmittance(results.TransmittedCount);
     for (int k = 1; k <= BinCount; ++k) {
         const double depth = (k - 1) / BinsPerCm;
-        const std::int64_t reached = bins[static_cast<size_t>(k)];
+        const std::int64_t reached = results.TransmittedCount[static_cast<size_t>(k)];
         const double transmittance = sampled[static_cast<size_t>(k)];
         csv.rows.push_back({common::csvNumber(depth), QString::number(reached),
                             common::csvNumber(transmittance),
-                            common::csvNumber(std::exp(-mu * depth)),
+                            common::csvNumber(lawTransmittance(law.mu, depth)),
                             common::csvNumber(transmittanceSigma(transmittance, photons))});
     }
     return csv;

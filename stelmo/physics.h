@@ -8,6 +8,9 @@
 #include "common/core/materialfile.h"
 #include "common/core/materials.h"
 
+#include "common/core/thinnedhistory.h"
+
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -84,12 +87,6 @@ ShareCheck shareCheck(std::int64_t count, std::int64_t n, double expected);
 double halfValueLayer(double mu);
 double tenthValueLayer(double mu);
 
-// The interactions, the half- and tenth-value layers and the paths beyond the HVL as
-// metadata lines of the results table (empty values before any photon).
-void addInteractionComments(common::CsvTable &csv, const InteractionCounts &counts,
-                            const PartialCoefficients &mu, std::int64_t photons,
-                            std::int64_t beyondHalfValueLayer);
-
 // A uniform number in (0, 1): draws again while the generator returns 0.
 double nonZeroDraw(common::RandomGenerator &random);
 
@@ -164,13 +161,82 @@ struct DepthFraction {
 };
 DepthFraction fractionAtMeanFreePath(const DepthBins &bins, double mu);
 
-// The results as a table: the material, the energy, μ, 1/μ, the photons and the mean sampled path
-// as comments (with the mean's standard error and the KS distance), then per depth bin
+// exp(−μd): the share of the photons the law sends at least d deep.
+double lawTransmittance(double mu, double depthCm);
+
+// μ and what follows from it at one energy in one material, worked out once when the
+// energy or the material changes.
+struct Law {
+    double energyKeV = 0;
+    PartialCoefficients partials;
+    double mu = 0;
+    double meanFreePath = 0;   // 1/μ, cm
+    double halfValueLayer = 0; // cm
+    double tenthValueLayer = 0;
+};
+Law lawAt(const common::MaterialTable &table, double energyKeV);
+
+// What the results say against the law, worked out when a batch commits: what the
+// statistics window, the descriptions, the CSV and the page read.
+struct Summary {
+    Law law;
+    std::int64_t photons = 0;
+    PathStatistics path;
+    KsDistance ks;
+    DepthFraction atMeanFreePath;
+    ShareCheck beyondHalfValueLayer; // against 1/2
+    InteractionCounts interactions;
+    // Each interaction's share of those inside the slab against its coefficient's share.
+    ShareCheck photoelectric, incoherent, coherent;
+    std::vector<QPointF> means; // (photons, mean path) after each kept batch
+};
+
+// What the batches since start-up or Reset add up to, and the law they are sampled
+// from. A running batch counts into a tally of its own and commits it here at its end,
+// so that whatever reads the results while a batch runs finds whole batches only.
+class Module1Results {
+public:
+    // Every photon reaches the first depth bin: the one count of photons.
+    std::int64_t PhotonCount() const { return TransmittedCount[1]; }
+    double PathSum = 0.0;         // cm
+    double PathSquareSum = 0.0;   // cm², for the mean's standard error
+    DepthBins TransmittedCount{}; // [1..400]
+    // What ended each path inside the slab, and the photons that left it.
+    InteractionCounts Interactions;
+    // The paths longer than the half-value layer ln 2 / μ.
+    std::int64_t BeyondHalfValueLayer = 0;
+    // (photons, mean path) after each batch since Reset: the convergence plot.
+    common::ThinnedHistory<QPointF> MeanHistory;
+
+    // Another energy or material: what follows from μ, and the summary against it.
+    void setLaw(const Law &law);
+    const Law &law() const { return summary_.law; }
+    // The counts emptied; the law stays.
+    void clear();
+    // A whole batch's sums and counts, counted on from these: they replace them.
+    struct Tally {
+        double PathSum = 0.0;
+        double PathSquareSum = 0.0;
+        DepthBins TransmittedCount{};
+        InteractionCounts Interactions;
+        std::int64_t BeyondHalfValueLayer = 0;
+    };
+    Tally tally() const;
+    void commit(const Tally &tally);
+    const Summary &summary() const { return summary_; }
+
+private:
+    void summarise();
+    Summary summary_;
+};
+
+// The results as a table: the material, the energy, μ, 1/μ, the photons and the mean
+// sampled path as comments (with the mean's standard error, the KS distance, the
+// interactions against their shares, the half- and tenth-value layers and the paths
+// beyond the HVL), then per depth bin
 // k = 1..400: depth (k-1)/10 cm, the photons that reached it, bin k / bin 1,
 // exp(-μ depth) and the binomial σ of the transmittance. Header only before the first
 // batch.
-common::CsvTable resultsCsv(const common::MaterialName &material, double energyKeV, double mu,
-                            std::int64_t photons, double pathSum, double pathSquareSum,
-                            const DepthBins &bins);
+common::CsvTable resultsCsv(const common::MaterialName &material, const Module1Results &results);
 
 } // namespace stelmo

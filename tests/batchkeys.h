@@ -226,7 +226,7 @@ template <class Form> void exitWhilePaused(Form &form)
     EXPECT_TRUE(form.pacer().cancelled());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.pacer().photonsDone(), pausedAt);
-    EXPECT_EQ(form.module().Results.PhotonCount, 0);
+    EXPECT_EQ(form.module().photonCount(), 0);
     EXPECT_TRUE(form.Text2->text().isEmpty());
     testutil::settleApplication();
 }
@@ -238,19 +238,18 @@ template <class Form> void keysRunBatches(Form &form, int photonsPerBatch)
 {
     form.Text1->setFocus();
     press(&form, Qt::Key_Return);
-    EXPECT_EQ(form.module().Results.PhotonCount, photonsPerBatch) << "Return in the energy box";
+    EXPECT_EQ(form.module().photonCount(), photonsPerBatch) << "Return in the energy box";
     EXPECT_EQ(form.Command1->text(), QStringLiteral("Continue"));
 
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_PageDown}) {
-        const auto before = form.module().Results.PhotonCount;
+        const auto before = form.module().photonCount();
         form.Picture2->setFocus();
         press(&form, key);
-        EXPECT_EQ(form.module().Results.PhotonCount, before + photonsPerBatch)
-            << QTest::toString(key);
+        EXPECT_EQ(form.module().photonCount(), before + photonsPerBatch) << QTest::toString(key);
     }
 
     // Pressed again and again inside a batch: still one batch.
-    const auto before = form.module().Results.PhotonCount;
+    const auto before = form.module().photonCount();
     Script script([&](int turn) {
         if (!form.pacer().running())
             return false;
@@ -258,7 +257,7 @@ template <class Form> void keysRunBatches(Form &form, int photonsPerBatch)
         return turn < 20;
     });
     QTest::mouseClick(form.Command1, Qt::LeftButton);
-    EXPECT_EQ(form.module().Results.PhotonCount, before + photonsPerBatch);
+    EXPECT_EQ(form.module().photonCount(), before + photonsPerBatch);
 
     QTest::mouseClick(form.Command3, Qt::LeftButton); // Reset / Clear empties the box
     testutil::MessageCatcher seen;
@@ -267,7 +266,7 @@ template <class Form> void keysRunBatches(Form &form, int photonsPerBatch)
     press(&form, Qt::Key_Enter);
     EXPECT_EQ(seen.count, 1);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("Input Photon energy")));
-    EXPECT_EQ(form.module().Results.PhotonCount, 0);
+    EXPECT_EQ(form.module().photonCount(), 0);
 }
 
 // Ctrl+1, Ctrl+2 and Ctrl+3 choose the pace, from any control but a text box's text.
@@ -410,7 +409,7 @@ template <class Form> void tenBatchesAtOnce(Form &form, int photonsPerBatch)
     Script script([&](int) {
         if (!form.pacer().running())
             return false;
-        const auto finished = form.module().Results.PhotonCount / photonsPerBatch;
+        const auto finished = form.module().photonCount() / photonsPerBatch;
         unlocked = unlocked || form.Command1->isEnabled() || form.Command3->isEnabled();
         wrongPace = wrongPace || form.pacer().unpaced() != (finished < 9);
         if (finished == 9 && !lastPaced) {
@@ -420,7 +419,7 @@ template <class Form> void tenBatchesAtOnce(Form &form, int photonsPerBatch)
         return true;
     });
     press(&form, Qt::Key_F5, Qt::ShiftModifier);
-    EXPECT_EQ(form.module().Results.PhotonCount, 10 * photonsPerBatch);
+    EXPECT_EQ(form.module().photonCount(), 10 * photonsPerBatch);
     EXPECT_TRUE(lastPaced) << "the last batch runs at the chosen pace";
     EXPECT_FALSE(wrongPace) << "only the batches before the last run unpaced";
     EXPECT_FALSE(unlocked) << "GO or Reset/Clear came free inside the run";
@@ -443,14 +442,13 @@ template <class Form> void pauseAndExitInsideManyBatches(Form &form, int photons
     std::int64_t atExit = -1;
     int turnPaused = 0;
     Script script([&](int turn) {
-        if (turnPaused == 0 && form.module().Results.PhotonCount >= 3 * photonsPerBatch) {
+        if (turnPaused == 0 && form.module().photonCount() >= 3 * photonsPerBatch) {
             press(&form, Qt::Key_P);
             turnPaused = turn;
         } else if (turnPaused > 0 && turn < turnPaused + 40) {
-            whilePaused.push_back(form.module().Results.PhotonCount * 1000 +
-                                  form.pacer().photonsDone());
+            whilePaused.push_back(form.module().photonCount() * 1000 + form.pacer().photonsDone());
         } else if (turnPaused > 0) {
-            atExit = form.module().Results.PhotonCount;
+            atExit = form.module().photonCount();
             QTest::mouseClick(form.Command2, Qt::LeftButton);
             return false;
         }
@@ -461,8 +459,8 @@ template <class Form> void pauseAndExitInsideManyBatches(Form &form, int photons
     for (std::int64_t v : whilePaused)
         EXPECT_EQ(v, whilePaused.front()) << "a photon ran while paused";
     EXPECT_TRUE(testutil::quitRequested());
-    EXPECT_EQ(form.module().Results.PhotonCount, atExit) << "a batch was counted after EXIT";
-    EXPECT_LT(form.module().Results.PhotonCount, 100 * photonsPerBatch);
+    EXPECT_EQ(form.module().photonCount(), atExit) << "a batch was counted after EXIT";
+    EXPECT_LT(form.module().photonCount(), 100 * photonsPerBatch);
     testutil::settleApplication();
 }
 
@@ -648,7 +646,7 @@ void switchClearsResultsKeepsEnergy(Form &form, const QString &defaultLabel,
     EXPECT_EQ(seen.count, 0) << seen.text.toStdString();
     EXPECT_EQ(form.module().Material, &materialByFile("water.dat"));
     EXPECT_EQ(checkedMaterial(form), QStringLiteral("水(&W)"));
-    EXPECT_EQ(form.module().Results.PhotonCount, 0);
+    EXPECT_EQ(form.module().photonCount(), 0);
     EXPECT_TRUE(form.module().Results.MeanHistory.empty());
     EXPECT_TRUE(form.Text2->text().isEmpty());
     EXPECT_EQ(form.Text1->text(), typed) << "the typed energy stays";
@@ -666,7 +664,7 @@ void switchClearsResultsKeepsEnergy(Form &form, const QString &defaultLabel,
 template <class Form> void unreadableMaterialKeepsTheCurrentOne(Form &form)
 {
     QTest::mouseClick(form.Command1, Qt::LeftButton);
-    const auto photons = form.module().Results.PhotonCount;
+    const auto photons = form.module().photonCount();
     const QString count = form.Text2->text();
     form.setMaterialFileReader([](const QString &fileName, common::MaterialTable &table) {
         table = {};
@@ -682,7 +680,7 @@ template <class Form> void unreadableMaterialKeepsTheCurrentOne(Form &form)
     EXPECT_TRUE(seen.text.contains(QStringLiteral("ICRU 軟部組織"))) << seen.text.toStdString();
     EXPECT_EQ(form.module().Material, &common::defaultMaterial());
     EXPECT_EQ(checkedMaterial(form), QStringLiteral("ICRU 軟部組織(&T)"));
-    EXPECT_EQ(form.module().Results.PhotonCount, photons);
+    EXPECT_EQ(form.module().photonCount(), photons);
     EXPECT_EQ(form.Text2->text(), count);
 }
 
@@ -774,7 +772,7 @@ template <class Form> void committedResultsDuringABatch(Form &form, int photonsP
     // Its own refresh at the batch's end shows the second batch.
     EXPECT_TRUE(form.statistics().isVisible());
     EXPECT_FALSE(statisticsShown(form.statistics()) == afterFirst);
-    EXPECT_EQ(form.module().Results.PhotonCount, 2 * photonsPerBatch);
+    EXPECT_EQ(form.module().photonCount(), 2 * photonsPerBatch);
     form.statistics().hide();
     form.pacer().setPace(common::Pace::Fast);
 }

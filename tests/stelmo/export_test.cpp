@@ -150,7 +150,7 @@ TEST_F(StelmoExports, CsvSavedDuringABatchHoldsTheBatchesBefore)
     ASSERT_TRUE(typer && typer->seen) << "no save dialog during the batch";
     EXPECT_GE(photonsWhenAnswered, photonsWhenAsked + 50);
     EXPECT_EQ(exportcheck::fileBytes(path), before.toUtf8());
-    EXPECT_EQ(form.module().Results.PhotonCount, 2 * stelmo::PhotonsPerBatch);
+    EXPECT_EQ(form.module().Results.PhotonCount(), 2 * stelmo::PhotonsPerBatch);
     form.pacer().setPace(common::Pace::Fast);
 }
 
@@ -186,7 +186,7 @@ TEST_F(StelmoExports, ExitWhileASaveDialogIsOpenEndsAtOnce)
     EXPECT_TRUE(testutil::quitRequested());
     EXPECT_TRUE(form.pacer().cancelled());
     EXPECT_EQ(form.pacer().photonsDone(), photonsAtExit) << "a photon ran after EXIT";
-    EXPECT_EQ(form.module().Results.PhotonCount, 0);
+    EXPECT_EQ(form.module().Results.PhotonCount(), 0);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.statistics().isVisible());
 }

@@ -86,7 +86,7 @@ TEST_F(StelmoMaterials, PauseAndExitActAtOnceInsideAHundred)
 TEST_F(StelmoMaterials, HundredAtOnceEqualsHundredPresses)
 {
     batchkeys::press(&form, Qt::Key_F5, Qt::ControlModifier);
-    EXPECT_EQ(form.module().Results.PhotonCount, 100 * stelmo::PhotonsPerBatch);
+    EXPECT_EQ(form.module().Results.PhotonCount(), 100 * stelmo::PhotonsPerBatch);
 
     stelmo::Form1 pressed{stelmotest::loadTissueTable};
     pressed.pacer().setPace(common::Pace::Fast);

@@ -109,7 +109,7 @@ protected:
                  form.Text5->text()},
                 form.Command1->text(),
                 form.Text1->isEnabled(),
-                form.module().Results.PhotonCount,
+                form.module().Results.PhotonCount(),
                 form.module().Results.PathSum,
                 form.Picture1->image(),
                 form.Picture2->image()};
@@ -126,7 +126,7 @@ TEST_F(Form1Test, StartsReadyAt100keVWithTheEmptySlab)
         EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(form.Command1->text(), QStringLiteral("GO"));
     const stelmo::Module1 &m = form.module();
-    EXPECT_EQ(m.Results.PhotonCount, 0);
+    EXPECT_EQ(m.Results.PhotonCount(), 0);
     EXPECT_EQ(m.Results.PathSum, 0.0);
     for (int k = 0; k <= 400; ++k)
         EXPECT_EQ(m.Results.TransmittedCount[static_cast<size_t>(k)], 0);
@@ -217,7 +217,7 @@ TEST_F(Form1Test, BinOneCountsEveryPhotonAndBinsNeverIncrease)
     for (int batch = 1; batch <= 3; ++batch) {
         click(form.Command1);
         const auto &bins = form.module().Results.TransmittedCount;
-        EXPECT_EQ(bins[1], form.module().Results.PhotonCount);
+        EXPECT_EQ(bins[1], form.module().Results.PhotonCount());
         EXPECT_EQ(bins[1], 400 * batch);
         for (int k = 2; k <= 400; ++k)
             ASSERT_LE(bins[static_cast<size_t>(k)], bins[static_cast<size_t>(k - 1)]) << k;
@@ -386,7 +386,7 @@ TEST_F(Form1Test, ResetEmptiesResultsButTheGeneratorRunsOn)
     EXPECT_TRUE(form.Text1->isEnabled());
     for (QLineEdit *box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5})
         EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_EQ(form.module().Results.PhotonCount, 0);
+    EXPECT_EQ(form.module().Results.PhotonCount(), 0);
     for (int k = 1; k <= 400; ++k)
         ASSERT_EQ(form.module().Results.TransmittedCount[static_cast<size_t>(k)], 0);
     EXPECT_NE(pathSumBefore, 0);
@@ -422,7 +422,10 @@ TEST_F(Form1Test, TransmittancePlotKeyPixels)
         bins[static_cast<size_t>(k)] = 1000;
     for (int k = 11; k <= 20; ++k)
         bins[static_cast<size_t>(k)] = 1; // exactly a thousandth: the bottom line
-    form.module().DrawTransmittancePlot(0.2);
+    stelmo::Law law;
+    law.mu = 0.2;
+    form.module().Results.setLaw(law);
+    form.module().DrawTransmittancePlot();
     common::PictureBox *p = form.Picture2;
     struct Pixel {
         const char *what;
@@ -455,7 +458,10 @@ TEST_F(Form1Test, LawLineIsCutAtTheRightEdgeForSmallMu)
     bins.fill(0);
     bins[1] = 400; // every path below 0.1 cm: the curve is a single point
     const double mu = 0.1;
-    form.module().DrawTransmittancePlot(mu);
+    stelmo::Law law;
+    law.mu = mu;
+    form.module().Results.setLaw(law);
+    form.module().DrawTransmittancePlot();
     const double yAtEdge = 36 + (999 - 200) / (138.2 / mu) * (450 - 36);
     EXPECT_EQ(form.Picture2->colorAt({999, yAtEdge}), Blue);
     EXPECT_EQ(form.Picture2->colorAt({200, 36}), LightRed);
@@ -499,7 +505,7 @@ TEST_P(EndDuringBatch, EndsAtOnceWithNothingMoreDrawnOrCounted)
     click(form.Command1);
     EXPECT_TRUE(testutil::quitRequested());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.module().Results.PhotonCount, 0);
+    EXPECT_EQ(form.module().Results.PhotonCount(), 0);
     EXPECT_EQ(form.module().Results.TransmittedCount[1], 0);
     EXPECT_TRUE(form.Text2->text().isEmpty());
     EXPECT_EQ(form.Command1->text(), QStringLiteral("GO"));
@@ -519,7 +525,6 @@ TEST_F(Form1Test, CountsAre64Bit)
 {
     stelmo::Module1 &m = form.module();
     click(form.Command1);
-    m.Results.PhotonCount = 3'000'000'000LL;
     m.Results.TransmittedCount[1] = 3'000'000'000LL;
     click(form.Command1);
     EXPECT_EQ(form.Text2->text(), QStringLiteral("3000000400"));
