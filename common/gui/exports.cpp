@@ -4,12 +4,12 @@
 #include "common/gui/application.h"
 #include "common/gui/picturebox.h"
 #include "common/gui/svgpicture.h"
+#include "common/platform/platform.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,10 +17,6 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
-
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-#endif
 
 namespace common {
 
@@ -133,37 +129,15 @@ QString saveWindowPicture(QWidget &window, const QString &path)
 
 void copyImageToClipboard(const QImage &image)
 {
-#ifdef Q_OS_WASM
-    // A browser takes a picture on its clipboard only through its asynchronous clipboard
-    // (secure pages, and not every browser); elsewhere the picture comes as a download,
-    // the nearest thing, rather than nothing.
-    const emscripten::val clipboard = emscripten::val::global("navigator")["clipboard"];
-    if (clipboard.isUndefined() || clipboard["write"].isUndefined() ||
-        emscripten::val::global("ClipboardItem").isUndefined()) {
-        QFileDialog::saveFileContent(pngBytes(image), QApplication::applicationName().toLower() +
-                                                          QStringLiteral(".png"));
+    if (!platform::clipboardTakesPictures()) {
+        // The nearest thing, rather than nothing.
+        platform::offerFile(pngBytes(image),
+                            QApplication::applicationName().toLower() + QStringLiteral(".png"));
         return;
     }
-#endif
     if (QClipboard *clipboard = QApplication::clipboard())
         clipboard->setImage(image);
 }
-
-namespace {
-#ifdef Q_OS_WASM
-// A page's files live in the browser's memory: what an export wrote there goes to the
-// user as a download under the name chosen, and leaves no copy behind.
-void downloadWritten(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return; // the export failed and said why
-    QFileDialog::saveFileContent(file.readAll(), QFileInfo(path).fileName());
-    file.close();
-    file.remove();
-}
-#endif
-} // namespace
 
 namespace {
 // Where the last save of this session went: the next save dialog opens there (the home
@@ -207,9 +181,7 @@ void askSavePath(QWidget *parent, const QString &caption, const QString &suggest
                          if (result == QDialog::Accepted && !files.isEmpty() && window) {
                              lastSaveFolder() = QFileInfo(files.constFirst()).absolutePath();
                              chosen(files.constFirst());
-#ifdef Q_OS_WASM
-                             downloadWritten(files.constFirst());
-#endif
+                             platform::fileSaved(files.constFirst());
                          }
                      });
     dialog->open();

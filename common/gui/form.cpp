@@ -3,6 +3,7 @@
 
 #include "common/gui/application.h"
 #include "common/gui/picturebox.h"
+#include "common/platform/platform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -200,13 +201,12 @@ bool Form::showForm()
             return false;
         }
     }
-#ifdef Q_OS_WASM
-    // A browser's Qt draws the frames itself and knows one before the window shows:
-    // the first window, too, fits the page with its frame.
-    create();
-    if (const QMargins frame = frameOf(*this); frame.top() > 0)
-        knownFrame = frame;
-#endif
+    if (platform::framesKnownBeforeShown()) {
+        // The first window, too, fits the screen with its frame.
+        create();
+        if (const QMargins frame = frameOf(*this); frame.top() > 0)
+            knownFrame = frame;
+    }
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         // A window taller or wider than the screen opens scaled down to fit it.
         if (!isVisible())

@@ -2,6 +2,7 @@
 #include "common/gui/picturebox.h"
 
 #include "common/gui/palette.h"
+#include "common/platform/platform.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -383,11 +384,10 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent), list_(std::make_uniqu
 {
     installAccessibleRoles();
     setAttribute(Qt::WA_OpaquePaintEvent);
-#ifndef Q_OS_WASM
-    // A browser's Qt keeps no pixels when a window changes size: there the box paints
+    // Where the window system keeps no pixels when a window changes size, the box paints
     // itself again after a zoom instead of leaving what was left in memory.
-    setAttribute(Qt::WA_StaticContents);
-#endif
+    if (platform::keepsPixelsOnResize())
+        setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::TabFocus);
 }
 
