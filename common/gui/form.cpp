@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/form.h"
 
+#include "common/gui/accessibility.h"
 #include "common/gui/application.h"
 #include "common/gui/picturebox.h"
 #include "common/platform/platform.h"

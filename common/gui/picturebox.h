@@ -18,9 +18,11 @@ class QPaintDevice;
 
 namespace common {
 
-// Lets screen readers tell the drawn controls apart: picture boxes as graphics, line
-// shapes as separators. Their constructors call it; once is enough.
-void installAccessibleRoles();
+namespace displaylist {
+struct Canvas;
+struct Record;
+class Store;
+} // namespace displaylist
 
 // A drawing surface with persistent output. Every operation is kept in a display list
 // (what was drawn since the last clear, in the box's own user coordinates) and painted
@@ -128,9 +130,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Canvas;
-    struct Record;
-    class Store;
+    using Record = displaylist::Record;
 
     // The image is a cache of the list at the current size and scale factor.
     void ensureImage() const;
@@ -142,8 +142,7 @@ private:
     bool foldable(const Record &r) const;  // a dot inside: it goes onto the fold's grid
     void foldIfLong(const Record &latest); // counts a foldable dot, folds past FoldAfter
     void replayOnto(QImage &image) const;  // background and the whole list
-    // Paints one record; returns the rectangle it touched, in the target's coordinates.
-    QRectF paintRecord(Canvas &canvas, const Record &r) const;
+    QSizeF logicalSize() const;            // of the inner area, never empty
     void touched(QRectF pixels, double margin);
 
     mutable QImage image_;
@@ -159,8 +158,8 @@ private:
     static constexpr int MaxSeparateUpdates = 48;
     int pendingUpdates_ = 0;
     QRect pendingBounds_;
-    std::unique_ptr<Store> list_;
-    std::unique_ptr<Canvas> held_; // while a Hold lives
+    std::unique_ptr<displaylist::Store> list_;
+    std::unique_ptr<displaylist::Canvas> held_; // while a Hold lives
 };
 
 } // namespace common
