@@ -3,6 +3,7 @@
 
 #include "common/gui/application.h"
 #include "common/gui/picturebox.h"
+#include "common/gui/plotnote.h"
 #include "common/gui/svgpicture.h"
 #include "common/platform/platform.h"
 
@@ -27,25 +28,29 @@ bool isSvg(const QString &path)
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
-// Every plot of the window replays instead of copying the screen's pixels while it is
-// rendered into a picture.
+// While a window is rendered into a picture, every plot of it replays instead of copying
+// the screen's pixels, and the notes over the plots leave themselves out.
 class ReplayingPlots {
 public:
-    explicit ReplayingPlots(QWidget &window) : boxes_(window.findChildren<PictureBox *>())
+    explicit ReplayingPlots(QWidget &window)
+        : boxes_(window.findChildren<PictureBox *>()), notes_(window.findChildren<PlotNote *>())
     {
-        for (PictureBox *b : boxes_)
-            b->setReplayWhenPainted(true);
+        set(true);
     }
-    ~ReplayingPlots()
-    {
-        for (PictureBox *b : boxes_)
-            b->setReplayWhenPainted(false);
-    }
+    ~ReplayingPlots() { set(false); }
     ReplayingPlots(const ReplayingPlots &) = delete;
     ReplayingPlots &operator=(const ReplayingPlots &) = delete;
 
 private:
+    void set(bool on)
+    {
+        for (PictureBox *b : boxes_)
+            b->setReplayWhenPainted(on);
+        for (PlotNote *n : notes_)
+            n->setInPicture(on);
+    }
     QList<PictureBox *> boxes_;
+    QList<PlotNote *> notes_;
 };
 
 QString writePng(const QString &path, const QImage &image)

@@ -50,7 +50,6 @@ public:
     // Loads the form the first time, then shows it centred. False when the load
     // handler refused (the form then stays hidden).
     bool showForm();
-    bool isLoaded() const { return loaded_; }
 
     // The hand-over to the next window: made the first time, then loaded and shown;
     // this one hides once the next is on screen (it stays loaded, with its state).

@@ -110,13 +110,10 @@ std::size_t PictureBox::operationCount() const { return list_->count(); }
 
 std::size_t PictureBox::displayListBytes() const { return list_->bytes(); }
 
-void PictureBox::touched(QRectF pixels, double margin)
+void PictureBox::touched(QRectF pixels)
 {
-    const QRect dirty = pixels.normalized()
-                            .adjusted(-margin, -margin, margin, margin)
-                            .toAlignedRect()
-                            .translated(border_, border_)
-                            .intersected(innerRect());
+    const QRect dirty =
+        pixels.normalized().toAlignedRect().translated(border_, border_).intersected(innerRect());
     if (dirty.isEmpty())
         return;
     // A batch that draws many dots before the next repaint would grow the widget's
@@ -183,13 +180,13 @@ void PictureBox::record(const Record &r)
     if (foldable(r))
         foldIfLong(r);
     if (held_) {
-        touched(list_->paint(*held_, r), 0);
+        touched(list_->paint(*held_, r));
         return;
     }
     Canvas canvas(image_, transform(), logicalSize(), zoom_);
     const QRectF dirty = list_->paint(canvas, r);
     canvas.release();
-    touched(dirty, 0);
+    touched(dirty);
 }
 
 PictureBox::Hold::Hold(PictureBox &box) : box_(box)

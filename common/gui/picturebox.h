@@ -43,7 +43,6 @@ public:
     void setBackColor(const QColor &colour);
     QColor backColor() const { return back_; }
     void setForeColor(const QColor &colour) { fore_ = colour; }
-    QColor foreColor() const { return fore_; }
     void setPrintFont(const QFont &font) { printFont_ = font; }
     QFont printFont() const { return printFont_; }
 
@@ -58,7 +57,6 @@ public:
     // The operations the programs draw with; colours are palette numbers.
     void clear();
     void setDrawWidth(int width);
-    int drawWidth() const { return drawWidth_; }
     void line(QPointF from, QPointF to, int colour);
     void lineTo(QPointF to, int colour);
     void box(QPointF corner1, QPointF corner2, int colour);
@@ -68,7 +66,6 @@ public:
     void arc(QPointF centre, double radius, int colour, double startAngle, double endAngle);
     void point(QPointF at, int colour);
     void setCurrentPosition(QPointF at) { current_ = at; }
-    QPointF currentPosition() const { return current_; }
     void print(const QString &text);
     // The words printed since the last clear, given anew in their order (a language
     // change): the box paints its list again with them, everything else as it was.
@@ -123,7 +120,6 @@ public:
     // While set, painting the box (a window rendered into a picture) replays the list
     // instead of copying the screen's pixels.
     void setReplayWhenPainted(bool on) { replayWhenPainted_ = on; }
-    bool replaysWhenPainted() const { return replayWhenPainted_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -143,7 +139,7 @@ private:
     void foldIfLong(const Record &latest); // counts a foldable dot, folds past FoldAfter
     void replayOnto(QImage &image) const;  // background and the whole list
     QSizeF logicalSize() const;            // of the inner area, never empty
-    void touched(QRectF pixels, double margin);
+    void touched(QRectF pixels);
 
     mutable QImage image_;
     QRectF scale_;

@@ -143,15 +143,62 @@ TEST_F(PictureBoxTest, ArcFromZeroToPiIsTheUpperHalf)
     EXPECT_EQ(box.colorAt({500, 50}), PaletteColor(Blue)); // top of the circle
 }
 
-TEST_F(PictureBoxTest, LinesAndPointsUseTheCurrentPosition)
+// Each operation leaves the current position where the next lineTo starts: at a line's
+// end, a box's second corner, a circle's or an arc's centre, the point.
+TEST_F(PictureBoxTest, DrawingLeavesTheCurrentPositionWhereTheNextLineStarts)
 {
-    box.line({100, 100}, {300, 100}, Black);
-    EXPECT_EQ(box.currentPosition(), QPointF(300, 100));
-    box.lineTo({300, 300}, LightRed);
-    EXPECT_EQ(box.colorAt({300, 200}), PaletteColor(LightRed));
-    box.point({800, 400}, LightBlue);
-    EXPECT_EQ(box.currentPosition(), QPointF(800, 400));
-    EXPECT_EQ(box.colorAt({800, 400}), PaletteColor(LightBlue));
+    const struct {
+        const char *name;
+        std::function<void(PictureBox &)> draw;
+        QPointF to, between; // the next line's end, and a point of it nothing else covers
+    } cases[] = {
+        {"Line",
+         [](PictureBox &b) {
+             b.line({100, 100}, {300, 100}, Black);
+         },
+         {300, 300},
+         {300, 200}},
+        {"Box",
+         [](PictureBox &b) {
+             b.box({100, 100}, {300, 300}, Black);
+         },
+         {450, 300},
+         {400, 300}},
+        {"FillBox",
+         [](PictureBox &b) {
+             b.fillBox({100, 100}, {300, 300}, Black);
+         },
+         {450, 300},
+         {400, 300}},
+        {"Circle",
+         [](PictureBox &b) {
+             b.circle({600, 250}, 50, Black);
+         },
+         {600, 450},
+         {600, 400}},
+        {"Arc",
+         [](PictureBox &b) {
+             b.arc({600, 250}, 50, Black, 0, M_PI);
+         },
+         {600, 450},
+         {600, 400}},
+        {"Point",
+         [](PictureBox &b) {
+             b.point({800, 400}, Black);
+         },
+         {800, 100},
+         {800, 250}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        box.clear();
+        // A line left from here instead would miss the point checked.
+        box.setCurrentPosition({0, 0});
+        c.draw(box);
+        EXPECT_EQ(box.colorAt(c.between), QColor(Qt::white));
+        box.lineTo(c.to, LightRed);
+        EXPECT_EQ(box.colorAt(c.between), PaletteColor(LightRed));
+    }
 }
 
 TEST_F(PictureBoxTest, PrintStartsAtTheCurrentPosition)
