@@ -302,16 +302,26 @@ QString readMaterialFile(const QString &path, MaterialBlocks blocks, MaterialTab
     return readMaterial(file, name, blocks, table);
 }
 
+namespace {
+QStringList &folders()
+{
+    static QStringList folders{QStringLiteral(".")};
+    return folders;
+}
+} // namespace
+
+void setDataFolders(const QStringList &dataFolders) { folders() = dataFolders; }
+
 QStringList materialFileCandidates(const QString &fileName)
 {
-#ifdef Q_OS_WASM
-    // A web page has no folders of its own: the shipped files are in the program.
-    return {QStringLiteral(":/data/") + fileName};
-#else
-    return {QDir::current().absoluteFilePath(fileName),
-            QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                            QStringLiteral(MCT_DATA_FROM_BINDIR) + QLatin1Char('/') + fileName)};
-#endif
+    QStringList candidates;
+    for (const QString &folder : folders()) {
+        const QString path = QDir(folder).filePath(fileName);
+        candidates += QDir::isRelativePath(path)
+                          ? QDir::cleanPath(QDir::current().absoluteFilePath(path))
+                          : QDir::cleanPath(path);
+    }
+    return candidates;
 }
 
 QString loadMaterialFile(MaterialBlocks blocks, MaterialTable &table, const QString &fileName)

@@ -50,9 +50,13 @@ QString readMaterialFile(const QString &path, MaterialBlocks blocks, MaterialTab
 QString readMaterialText(const QByteArray &text, const QString &fileName, MaterialBlocks blocks,
                          MaterialTable &table);
 
-// Where the programs look: the working directory first, then the data directory of the
-// installed program (the data folder the build installs it to, found from
-// QCoreApplication::applicationDirPath()).
+// The folders the data files are looked up in, in order; a relative one is taken from
+// the working directory at the time of the lookup. Where a program's shipped files are
+// is its host's to say: the platform seam hands them in at start-up (common/platform).
+// Until then, the working directory alone: where a tool or a test keeps its file.
+void setDataFolders(const QStringList &folders);
+
+// The file's path in each of those folders, in their order.
 QStringList materialFileCandidates(const QString &fileName = QString::fromLatin1(MaterialFileName));
 
 // Finds the file among the candidates and reads it; on failure the report lists where it

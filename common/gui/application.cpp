@@ -3,6 +3,7 @@
 
 #include "common/core/materials.h"
 #include "common/gui/programicon.h"
+#include "common/platform/platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,12 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyleFactory>
-
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-
-#include <string>
-#endif
 
 namespace common {
 
@@ -41,12 +36,7 @@ void installFontSubstitutions()
 
 void addShippedFonts()
 {
-#ifdef Q_OS_WASM
-    // A web page's fonts travel in the program, cut to the characters it shows.
-    const QDir fonts(QStringLiteral(":/mct-fonts"));
-#else
-    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-#endif
+    const QDir fonts(platform::fontFolder());
     for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
@@ -57,6 +47,7 @@ void prepareApplication(QApplication &app, const QString &programName)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(programName);
     app.setWindowIcon(programIcon(programName));
+    setDataFolders(platform::dataFolders());
     addShippedFonts();
     installFontSubstitutions();
 }
@@ -66,13 +57,7 @@ void endProgram()
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
     QCoreApplication::exit(0);
-#ifdef Q_OS_WASM
-    // A browser's page outlives its program: the page says that it has ended and how to
-    // start it again, instead of standing empty.
-    const emscripten::val ended = emscripten::val::global("mctProgramEnded");
-    if (ended.typeOf().as<std::string>() == "function")
-        ended();
-#endif
+    platform::programEnded();
 }
 
 namespace {

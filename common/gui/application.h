@@ -10,12 +10,14 @@ class QWidget;
 
 namespace common {
 
-// Common start-up of the three programs: style, font substitutions, names, icon.
+// Common start-up of the three programs: style, font substitutions, names, icon, and
+// where the shipped data files are.
 void prepareApplication(QApplication &app, const QString &programName);
 
 // The fonts in the "fonts" folder beside the program, where a package brings its own
 // (the Windows one: the IPA and Liberation fonts for machines that lack the fonts the
-// layouts name). None on Linux, where the system's fonts serve.
+// layouts name), or inside a web page's program. None on Linux, where the system's
+// fonts serve.
 void addShippedFonts();
 
 // Maps the fonts the layouts name to metric-compatible or Japanese fonts that

@@ -8,6 +8,7 @@
 #include "common/gui/pacer.h"
 #include "common/gui/picturebox.h"
 #include "common/gui/statswindow.h"
+#include "common/platform/platform.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -403,9 +404,7 @@ void ContextMenu::watchLongPress(QObject *plot, const QEvent &event)
         // mouse button too, where a trackpad may have no right click.
         bool touch = press.source() != Qt::MouseEventNotSynthesized ||
                      press.pointingDevice()->type() != QInputDevice::DeviceType::Mouse;
-#ifdef Q_OS_WASM
-        touch = true;
-#endif
+        touch = touch || platform::mouseHoldOpensMenu();
         if (press.button() == Qt::LeftButton && touch) {
             pressedAt_ = press.globalPosition().toPoint();
             longPress_->start();

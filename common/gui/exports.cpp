@@ -3,13 +3,14 @@
 
 #include "common/gui/application.h"
 #include "common/gui/picturebox.h"
+#include "common/gui/plotnote.h"
 #include "common/gui/svgpicture.h"
+#include "common/platform/platform.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,10 +18,6 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
-
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-#endif
 
 namespace common {
 
@@ -31,25 +28,29 @@ bool isSvg(const QString &path)
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
-// Every plot of the window replays instead of copying the screen's pixels while it is
-// rendered into a picture.
+// While a window is rendered into a picture, every plot of it replays instead of copying
+// the screen's pixels, and the notes over the plots leave themselves out.
 class ReplayingPlots {
 public:
-    explicit ReplayingPlots(QWidget &window) : boxes_(window.findChildren<PictureBox *>())
+    explicit ReplayingPlots(QWidget &window)
+        : boxes_(window.findChildren<PictureBox *>()), notes_(window.findChildren<PlotNote *>())
     {
-        for (PictureBox *b : boxes_)
-            b->setReplayWhenPainted(true);
+        set(true);
     }
-    ~ReplayingPlots()
-    {
-        for (PictureBox *b : boxes_)
-            b->setReplayWhenPainted(false);
-    }
+    ~ReplayingPlots() { set(false); }
     ReplayingPlots(const ReplayingPlots &) = delete;
     ReplayingPlots &operator=(const ReplayingPlots &) = delete;
 
 private:
+    void set(bool on)
+    {
+        for (PictureBox *b : boxes_)
+            b->setReplayWhenPainted(on);
+        for (PlotNote *n : notes_)
+            n->setInPicture(on);
+    }
     QList<PictureBox *> boxes_;
+    QList<PlotNote *> notes_;
 };
 
 QString writePng(const QString &path, const QImage &image)
@@ -133,37 +134,15 @@ QString saveWindowPicture(QWidget &window, const QString &path)
 
 void copyImageToClipboard(const QImage &image)
 {
-#ifdef Q_OS_WASM
-    // A browser takes a picture on its clipboard only through its asynchronous clipboard
-    // (secure pages, and not every browser); elsewhere the picture comes as a download,
-    // the nearest thing, rather than nothing.
-    const emscripten::val clipboard = emscripten::val::global("navigator")["clipboard"];
-    if (clipboard.isUndefined() || clipboard["write"].isUndefined() ||
-        emscripten::val::global("ClipboardItem").isUndefined()) {
-        QFileDialog::saveFileContent(pngBytes(image), QApplication::applicationName().toLower() +
-                                                          QStringLiteral(".png"));
+    if (!platform::clipboardTakesPictures()) {
+        // The nearest thing, rather than nothing.
+        platform::offerFile(pngBytes(image),
+                            QApplication::applicationName().toLower() + QStringLiteral(".png"));
         return;
     }
-#endif
     if (QClipboard *clipboard = QApplication::clipboard())
         clipboard->setImage(image);
 }
-
-namespace {
-#ifdef Q_OS_WASM
-// A page's files live in the browser's memory: what an export wrote there goes to the
-// user as a download under the name chosen, and leaves no copy behind.
-void downloadWritten(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return; // the export failed and said why
-    QFileDialog::saveFileContent(file.readAll(), QFileInfo(path).fileName());
-    file.close();
-    file.remove();
-}
-#endif
-} // namespace
 
 namespace {
 // Where the last save of this session went: the next save dialog opens there (the home
@@ -207,9 +186,7 @@ void askSavePath(QWidget *parent, const QString &caption, const QString &suggest
                          if (result == QDialog::Accepted && !files.isEmpty() && window) {
                              lastSaveFolder() = QFileInfo(files.constFirst()).absolutePath();
                              chosen(files.constFirst());
-#ifdef Q_OS_WASM
-                             downloadWritten(files.constFirst());
-#endif
+                             platform::fileSaved(files.constFirst());
                          }
                      });
     dialog->open();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/form.h"
 
+#include "common/gui/accessibility.h"
 #include "common/gui/application.h"
 #include "common/gui/picturebox.h"
+#include "common/platform/platform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,66 +13,11 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 
 namespace common {
-
-namespace {
-constexpr double ZoomSteps[] = {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
-                                1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
-// Before any window of the program has been on screen its frame is unknown: a title
-// bar of 32 pixels is assumed.
-QMargins knownFrame{0, 32, 0, 0};
-
-// The zoom at which a window just fills the available area, either way.
-double fillingZoom(QSize client, QMargins frame, QSize available)
-{
-    const double across = double(available.width() - frame.left() - frame.right()) / client.width();
-    const double down = double(available.height() - frame.top() - frame.bottom()) / client.height();
-    return std::min(across, down);
-}
-} // namespace
-
-QMargins frameOf(const QWidget &window)
-{
-    if (const QWindow *handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
-    const QRect outer = window.frameGeometry(), inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-double fitZoom(QSize client, QMargins frame, QSize available)
-{
-    if (client.isEmpty() || available.isEmpty())
-        return 1.0;
-    return std::max(MinZoom, std::min(1.0, fillingZoom(client, frame, available)));
-}
-
-double largestFittingZoom(QSize client, QMargins frame, QSize available)
-{
-    if (client.isEmpty() || available.isEmpty())
-        return MaxZoom;
-    return std::clamp(fillingZoom(client, frame, available), MinZoom, MaxZoom);
-}
-
-double nextZoomStep(double zoom, int direction)
-{
-    constexpr double slack = 1e-6;
-    if (direction > 0) {
-        for (double step : ZoomSteps)
-            if (step > zoom + slack)
-                return step;
-        return MaxZoom;
-    }
-    for (auto it = std::rbegin(ZoomSteps); it != std::rend(ZoomSteps); ++it)
-        if (*it < zoom - slack)
-            return *it;
-    return MinZoom;
-}
 
 Form::Form(Border border, const char *caption, int clientWidthTwips, int clientHeightTwips)
     : caption_(caption)
@@ -119,23 +66,18 @@ void Form::setZoom(double zoom)
     if (!isVisible())
         return;
     // Zoomed about its centre, and kept on the screen as far as it fits there.
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = screenOf(*this);
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize outer = size().grownBy(knownFrame);
-    QPoint at = centre - QPoint(outer.width() / 2, outer.height() / 2);
-    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
-    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-    move(at);
+    move(centredOnWithin(centre, size().grownBy(knownFrame()), screen->availableGeometry()));
     update();
 }
 
 void Form::zoomIn()
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = screenOf(*this);
     const double largest =
-        screen ? largestFittingZoom(design_, knownFrame, screen->availableGeometry().size())
+        screen ? largestFittingZoom(design_, knownFrame(), screen->availableGeometry().size())
                : MaxZoom;
     // GO and EXIT stay within reach: a step that would not fit stops where the window does.
     setZoom(std::max(zoom_, std::min(nextZoomStep(zoom_, +1), largest)));
@@ -145,10 +87,10 @@ void Form::zoomReset() { setZoom(screenFit()); }
 
 double Form::screenFit() const
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = screenOf(*this);
     if (!screen)
         return 1.0;
-    return fitZoom(design_, knownFrame, screen->availableGeometry().size());
+    return fitZoom(design_, knownFrame(), screen->availableGeometry().size());
 }
 
 void Form::wheelEvent(QWheelEvent *event)
@@ -200,30 +142,24 @@ bool Form::showForm()
             return false;
         }
     }
-#ifdef Q_OS_WASM
-    // A browser's Qt draws the frames itself and knows one before the window shows:
-    // the first window, too, fits the page with its frame.
-    create();
-    if (const QMargins frame = frameOf(*this); frame.top() > 0)
-        knownFrame = frame;
-#endif
+    if (platform::framesKnownBeforeShown()) {
+        // The first window, too, fits the screen with its frame.
+        create();
+        learnFrame(*this);
+    }
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         // A window taller or wider than the screen opens scaled down to fit it.
         if (!isVisible())
-            setZoom(
-                std::min(zoom_, fitZoom(design_, knownFrame, screen->availableGeometry().size())));
+            setZoom(std::min(zoom_,
+                             fitZoom(design_, knownFrame(), screen->availableGeometry().size())));
         // Centred with its frame (a window's position is its frame's): the title bar
         // stays on the screen.
-        const QRect area = screen->availableGeometry();
-        const QSize outer = size().grownBy(knownFrame);
-        move(area.left() + (area.width() - outer.width()) / 2,
-             area.top() + (area.height() - outer.height()) / 2);
+        move(centredIn(screen->availableGeometry(), size().grownBy(knownFrame())));
     }
     // Not show(): a browser's Qt would make every window but a dialog fill the page.
     setVisible(true);
     // Once shown, the window manager's frame is known for the windows after it.
-    if (const QMargins frame = frameOf(*this); frame.top() > 0)
-        knownFrame = frame;
+    learnFrame(*this);
     // The window just handed over takes the keyboard, as a new window does under a
     // window manager: its keys work without a click first.
     activateWindow();

@@ -3,8 +3,8 @@
 
 #include "common/gui/formkit.h"
 #include "common/gui/picturebox.h"
+#include "common/gui/screenfit.h"
 
-#include <QMargins>
 #include <QSize>
 #include <QWidget>
 
@@ -16,22 +16,6 @@ class QAction;
 
 namespace common {
 
-// The zoom a window opens at on a screen's available area: 1 when the window fits with
-// its frame, else the largest that fits (never below the smallest zoom step).
-double fitZoom(QSize client, QMargins frame, QSize available);
-
-// A window's frame: the platform's word where it has one (a browser's Qt draws its own
-// frames and knows them before the widget does), else what the widget has seen.
-QMargins frameOf(const QWidget &window);
-
-// The largest zoom at which a window fits a screen's available area with its frame,
-// between the smallest and the largest zoom: where Ctrl++ stops.
-double largestFittingZoom(QSize client, QMargins frame, QSize available);
-
-// The zoom steps of Ctrl++ and Ctrl+-, from 50 % to 300 %.
-double nextZoomStep(double zoom, int direction);
-inline constexpr double MinZoom = 0.5;
-inline constexpr double MaxZoom = 3.0;
 // Dots folded for a long lesson keep their places at every zoom a window can have.
 static_assert(MaxZoom <= PictureBox::FinestZoom);
 
@@ -50,7 +34,6 @@ public:
     // Loads the form the first time, then shows it centred. False when the load
     // handler refused (the form then stays hidden).
     bool showForm();
-    bool isLoaded() const { return loaded_; }
 
     // The hand-over to the next window: made the first time, then loaded and shown;
     // this one hides once the next is on screen (it stays loaded, with its state).

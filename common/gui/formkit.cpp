@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/formkit.h"
 
+#include "common/gui/accessibility.h"
 #include "common/gui/picturebox.h"
 
 #include <QCoreApplication>

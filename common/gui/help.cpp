@@ -4,6 +4,7 @@
 #include "common/gui/picturebox.h"
 #include "common/gui/plotnote.h"
 #include "common/gui/statswindow.h"
+#include "common/platform/platform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,19 +70,12 @@ std::vector<HelpLine> menuHelpLines(const QMenu &menu,
 
 QString buildName()
 {
-#if defined(Q_OS_WASM)
-    const QString platform = QObject::tr("Web 版（WebAssembly）");
-#elif defined(Q_OS_WIN)
-    const QString platform = QObject::tr("Windows 版");
-#else
-    const QString platform = QObject::tr("Linux 版");
-#endif
     QString qt = QStringLiteral(", Qt ") + QString::fromLatin1(qVersion());
 #ifdef MCT_QT_REVISION
     // The Qt we built for Windows and the web: which Debian source, patches applied.
     qt += QStringLiteral(" (Debian qt6-base " MCT_QT_REVISION ")");
 #endif
-    return platform + qt;
+    return platform::editionName() + qt;
 }
 
 QString aboutText(bool withData)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/language.h"
 
+#include "common/platform/platform.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -25,18 +26,8 @@ QTranslator &englishTranslator()
     return translator;
 }
 
-QString qtTranslationsFolder()
-{
-#ifdef Q_OS_WASM
-    return QStringLiteral(":/qt-translations"); // a web page carries its own
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-}
-
 // Qt's own texts (buttons of its dialogs, the line edits' menu) in Japanese; English is
-// their source language. Looked up where Qt keeps its translations: Debian's folder, or
-// the folder beside a Windows program that its qt.conf names.
+// their source language. Looked up where the platform keeps Qt's translations.
 void useQtTranslation(Language language)
 {
     static QTranslator translator;
@@ -46,7 +37,7 @@ void useQtTranslation(Language language)
         return;
     if (wanted) {
         if (translator.isEmpty() &&
-            !translator.load(QStringLiteral("qtbase_ja"), qtTranslationsFolder()))
+            !translator.load(QStringLiteral("qtbase_ja"), platform::qtTranslationsFolder()))
             return; // not installed: Qt's few texts stay in English
         QCoreApplication::installTranslator(&translator);
     } else {

@@ -18,9 +18,11 @@ class QPaintDevice;
 
 namespace common {
 
-// Lets screen readers tell the drawn controls apart: picture boxes as graphics, line
-// shapes as separators. Their constructors call it; once is enough.
-void installAccessibleRoles();
+namespace displaylist {
+struct Canvas;
+struct Record;
+class Store;
+} // namespace displaylist
 
 // A drawing surface with persistent output. Every operation is kept in a display list
 // (what was drawn since the last clear, in the box's own user coordinates) and painted
@@ -41,7 +43,6 @@ public:
     void setBackColor(const QColor &colour);
     QColor backColor() const { return back_; }
     void setForeColor(const QColor &colour) { fore_ = colour; }
-    QColor foreColor() const { return fore_; }
     void setPrintFont(const QFont &font) { printFont_ = font; }
     QFont printFont() const { return printFont_; }
 
@@ -56,7 +57,6 @@ public:
     // The operations the programs draw with; colours are palette numbers.
     void clear();
     void setDrawWidth(int width);
-    int drawWidth() const { return drawWidth_; }
     void line(QPointF from, QPointF to, int colour);
     void lineTo(QPointF to, int colour);
     void box(QPointF corner1, QPointF corner2, int colour);
@@ -66,7 +66,6 @@ public:
     void arc(QPointF centre, double radius, int colour, double startAngle, double endAngle);
     void point(QPointF at, int colour);
     void setCurrentPosition(QPointF at) { current_ = at; }
-    QPointF currentPosition() const { return current_; }
     void print(const QString &text);
     // The words printed since the last clear, given anew in their order (a language
     // change): the box paints its list again with them, everything else as it was.
@@ -121,16 +120,13 @@ public:
     // While set, painting the box (a window rendered into a picture) replays the list
     // instead of copying the screen's pixels.
     void setReplayWhenPainted(bool on) { replayWhenPainted_ = on; }
-    bool replaysWhenPainted() const { return replayWhenPainted_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Canvas;
-    struct Record;
-    class Store;
+    using Record = displaylist::Record;
 
     // The image is a cache of the list at the current size and scale factor.
     void ensureImage() const;
@@ -142,9 +138,8 @@ private:
     bool foldable(const Record &r) const;  // a dot inside: it goes onto the fold's grid
     void foldIfLong(const Record &latest); // counts a foldable dot, folds past FoldAfter
     void replayOnto(QImage &image) const;  // background and the whole list
-    // Paints one record; returns the rectangle it touched, in the target's coordinates.
-    QRectF paintRecord(Canvas &canvas, const Record &r) const;
-    void touched(QRectF pixels, double margin);
+    QSizeF logicalSize() const;            // of the inner area, never empty
+    void touched(QRectF pixels);
 
     mutable QImage image_;
     QRectF scale_;
@@ -159,8 +154,8 @@ private:
     static constexpr int MaxSeparateUpdates = 48;
     int pendingUpdates_ = 0;
     QRect pendingBounds_;
-    std::unique_ptr<Store> list_;
-    std::unique_ptr<Canvas> held_; // while a Hold lives
+    std::unique_ptr<displaylist::Store> list_;
+    std::unique_ptr<displaylist::Canvas> held_; // while a Hold lives
 };
 
 } // namespace common

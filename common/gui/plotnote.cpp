@@ -87,8 +87,7 @@ bool PlotNote::eventFilter(QObject *watched, QEvent *event)
 
 void PlotNote::paintEvent(QPaintEvent *)
 {
-    // A window or plot drawn into a picture (an export, the clipboard) leaves it out.
-    if (plot_->replaysWhenPainted())
+    if (inPicture_)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -24,6 +24,9 @@ public:
     void setLines(const QStringList &lines);
     const QStringList &lines() const { return lines_; }
     QString text() const { return lines_.join(QLatin1Char('\n')); }
+    // While its window is drawn into a picture (an export, the clipboard), the note
+    // leaves itself out: it is a help on the screen, not part of the plot.
+    void setInPicture(bool on) { inPicture_ = on; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -37,6 +40,7 @@ private:
     Edge edge_;
     Look look_;
     QStringList lines_;
+    bool inPicture_ = false;
 };
 
 } // namespace common

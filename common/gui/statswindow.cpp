@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -32,85 +31,6 @@ constexpr double Edge = 4, Gap = 4;
 } // namespace
 
 using namespace palette;
-
-QString readingOf(double sigmas, const QString &from)
-{
-    if (!std::isfinite(sigmas))
-        return QObject::tr("まだ判断できません");
-    const double a = std::abs(sigmas);
-    const QString distance = QObject::tr("%1 から %2σ").arg(from, QString::number(a, 'f', 1));
-    if (a <= 2)
-        return distance + QObject::tr(": 偶然の範囲");
-    if (a <= 3)
-        return distance + QObject::tr(": やや大きいが、まだ偶然でもありうる");
-    return distance + QObject::tr(": 3σ を超えるずれ、見直す価値あり");
-}
-
-namespace {
-
-// Puts a window's frame at a point, through its client area, which every platform
-// places where it is asked.
-void placeFrame(QWidget &w, QPoint at, QMargins frame)
-{
-    w.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), w.size()));
-}
-
-} // namespace
-
-void showBeside(QWidget &window, QWidget &beside)
-{
-    window.adjustSize();
-    const QScreen *screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
-    const QMargins besideFrame = frameOf(beside);
-    // A window not yet shown has the frame its kind has.
-    QMargins frame = frameOf(window);
-    if (frame.isNull())
-        frame = besideFrame;
-    const QSize size = window.size().grownBy(frame);
-    if (screen) {
-        // Side by side when both fit the screen's width, the other moved over for it (a
-        // centred window leaves room on neither side of a small screen or a browser).
-        const QRect area = screen->availableGeometry();
-        const QRect other = beside.geometry().marginsAdded(besideFrame);
-        const bool roomRight = other.right() + 1 + size.width() <= area.right() + 1;
-        const bool roomLeft = other.left() - size.width() >= area.left();
-        if (!roomRight && !roomLeft && other.width() + size.width() <= area.width())
-            placeFrame(
-                beside,
-                {area.left() + (area.width() - other.width() - size.width()) / 2, other.top()},
-                besideFrame);
-    }
-    const QRect next = beside.geometry().marginsAdded(besideFrame);
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), next.size());
-    int x = next.right() + 1;
-    if (x + size.width() > area.right() + 1)
-        x = next.left() - size.width() >= area.left()
-                ? next.left() - size.width()
-                : std::max(area.left(), area.right() + 1 - size.width());
-    const int y =
-        std::clamp(next.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-    placeFrame(window, {x, y}, frame);
-    window.setVisible(true); // not show(): in a browser that would fill the page
-    window.raise();
-}
-
-BesideZooms besideZooms(QSize mainDesign, double mainZoom, QSize statistics, QMargins frame,
-                        QSize area)
-{
-    const auto share = [](double room, int size) { return size > 0 ? room / size : 1.0; };
-    // Never taller than the screen, nor larger than laid out.
-    const double high =
-        std::min(1.0, share(area.height() - frame.top() - frame.bottom(), statistics.height()));
-    // A pixel each for the rounding of the windows' sizes.
-    const double room = area.width() - 2.0 * (frame.left() + frame.right() + 1);
-    if (mainZoom * mainDesign.width() + high * statistics.width() <= room)
-        return {mainZoom, std::max(StatisticsMinZoom, high)};
-    const double main =
-        std::min(mainZoom, std::max(BesideMinZoom,
-                                    share(room - high * statistics.width(), mainDesign.width())));
-    const double rest = share(room - main * mainDesign.width(), statistics.width());
-    return {main, std::max(StatisticsMinZoom, std::min(high, rest))};
-}
 
 ConvergenceLayout convergenceLayout(QSizeF picture, const QFontMetricsF &metrics,
                                     const std::vector<PlotTick> &x, const std::vector<PlotTick> &y,
@@ -255,7 +175,7 @@ void StatisticsWindow::setLineFont(QLabel &line) const
 void StatisticsWindow::fitBesideOwner()
 {
     auto *form = qobject_cast<Form *>(owner_);
-    const QScreen *screen = owner_->screen() ? owner_->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = screenOf(*owner_);
     if (!form || !screen)
         return;
     setZoom(1);
@@ -269,9 +189,7 @@ void StatisticsWindow::fitBesideOwner()
 void StatisticsWindow::fitScreensHeight()
 {
     // Not yet shown, it goes on its owner's screen, with the frame its owner has.
-    const QScreen *shown = isVisible() ? screen() : owner_->screen();
-    if (!shown)
-        shown = QGuiApplication::primaryScreen();
+    const QScreen *shown = screenOf(isVisible() ? *this : *owner_);
     if (!shown)
         return;
     QMargins frame = frameOf(*this);

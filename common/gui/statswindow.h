@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QMargins>
+#include "common/gui/reading.h"
+#include "common/gui/screenfit.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -35,30 +37,6 @@ struct Convergence {
     std::function<double(double samples)> sigma;
     QString quantity; // the estimate's name and unit, for the plot
 };
-
-// A reading of a distance from the truth in standard deviations, for a class: within
-// chance up to 2σ, unusual up to 3σ, worth a second look beyond.
-QString readingOf(double sigmas, const QString &from);
-
-// Shows a window beside another on the same screen, without taking the keyboard from
-// it: to its right where there is room, else to its left, else to its right with the
-// other moved over so that both fit side by side, else over its right-hand part.
-void showBeside(QWidget &window, QWidget &beside);
-
-// The zooms at which a main window and its statistics window stand side by side on a
-// screen (a projector's 1024 x 768, a browser's page). Sizes are client areas at zoom 1;
-// `frame` is one window's frame. Where both fit, the main window keeps its zoom and the
-// statistics window its full size (less only where the screen is too low for it); else
-// the main window goes down, not below BesideMinZoom, and the statistics window takes
-// the width that is left, not below StatisticsMinZoom.
-struct BesideZooms {
-    double main;
-    double statistics;
-};
-inline constexpr double BesideMinZoom = 0.7;
-inline constexpr double StatisticsMinZoom = 0.5;
-BesideZooms besideZooms(QSize mainDesign, double mainZoom, QSize statistics, QMargins frame,
-                        QSize area);
 
 // A number along one of the convergence plot's axes: where it stands, 0 at the frame's
 // left (or top) edge and 1 at its right (or bottom) edge, and its text.

@@ -129,7 +129,7 @@ TEST(FormKit, RowsBecomeWidgetsWithTheirGeometryAndColours)
 TEST(FormKit, LoadRunsOnceBeforeTheFirstShow)
 {
     SampleForm form;
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(form.loads, 0);
     ASSERT_TRUE(form.showForm());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.loads, 1);

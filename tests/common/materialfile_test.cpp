@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 using common::MaterialBlocks;
 using common::MaterialTable;
@@ -259,22 +260,36 @@ TEST(MaterialFile, FilesOnDiskAndWhereTheyAreLookedFor)
 
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    const QStringList candidates = common::materialFileCandidates();
-    ASSERT_EQ(candidates.size(), 2);
-    EXPECT_EQ(candidates[0], dir.filePath(QStringLiteral("ICRU4.dat")));
-    EXPECT_TRUE(candidates[1].endsWith(QStringLiteral("/share/monte-carlo-teaching/ICRU4.dat")));
-    if (!QFile::exists(candidates[1])) {
-        report = common::loadMaterialFile(MaterialBlocks::All, t);
-        EXPECT_TRUE(report.contains(QStringLiteral("was not found")));
-        EXPECT_TRUE(report.contains(QDir::toNativeSeparators(candidates[0])));
-        EXPECT_TRUE(report.contains(QDir::toNativeSeparators(candidates[1])));
+    // Until the platform hands its folders in: the working directory alone.
+    QStringList candidates = common::materialFileCandidates();
+    ASSERT_EQ(candidates, QStringList{dir.filePath(QStringLiteral("ICRU4.dat"))});
+
+    // Handed in: each folder in its order, a relative one from the working directory, an
+    // absolute one or one inside the program as it stands.
+    const QString installed = dir.filePath(QStringLiteral("share/monte-carlo-teaching"));
+    common::setDataFolders({QStringLiteral("."), installed, QStringLiteral(":/data")});
+    candidates = common::materialFileCandidates();
+    EXPECT_EQ(candidates, (QStringList{dir.filePath(QStringLiteral("ICRU4.dat")),
+                                       installed + QStringLiteral("/ICRU4.dat"),
+                                       QStringLiteral(":/data/ICRU4.dat")}));
+    report = common::loadMaterialFile(MaterialBlocks::All, t);
+    EXPECT_TRUE(report.contains(QStringLiteral("was not found")));
+    for (const QString &path : candidates)
+        EXPECT_TRUE(report.contains(QDir::toNativeSeparators(path))) << path.toStdString();
+
+    // The first that exists is read: the installed one, then the working directory's.
+    ASSERT_TRUE(QDir().mkpath(installed));
+    for (const auto &[path, rows] : {std::pair{candidates[1], 2}, std::pair{candidates[0], 3}}) {
+        FileLayout layout;
+        layout.rows = rows;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(makeFile(layout).toUtf8());
+        f.close();
+        EXPECT_EQ(common::loadMaterialFile(MaterialBlocks::All, t), QString());
+        EXPECT_EQ(t.RowCount, rows);
     }
-    QFile f(candidates[0]);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(makeFile({}).toUtf8());
-    f.close();
-    EXPECT_EQ(common::loadMaterialFile(MaterialBlocks::All, t), QString());
-    EXPECT_EQ(t.RowCount, 3);
+    common::setDataFolders({QStringLiteral(".")});
     QDir::setCurrent(previous);
 }
 

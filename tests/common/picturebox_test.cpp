@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/palette.h"
 #include "common/gui/picturebox.h"
+#include "tests/common/pictureboxtest.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -18,30 +19,6 @@ using namespace common::palette;
 using common::PictureBox;
 
 namespace {
-
-// A box of 200 x 100 inner pixels, user units 0..1000 across and 0..500 down.
-class PictureBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        box.setSunkenBorder(true);
-        box.setGeometry(0, 0, 204, 104);
-        box.setScale(0, 0, 1000, 500);
-        box.setBackColor(Qt::white);
-        box.clear();
-    }
-    int countColour(QRect pixels, QColor colour) const
-    {
-        int n = 0;
-        const QImage &img = box.image();
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x)
-                if (img.rect().contains(x, y) && img.pixelColor(x, y) == colour)
-                    ++n;
-        return n;
-    }
-    PictureBox box;
-};
 
 // Each name of the palette draws its colour of the classic text palette.
 TEST(Palette, NamedColoursHaveTheirValues)
@@ -70,31 +47,6 @@ TEST(Palette, NamedColoursHaveTheirValues)
     };
     for (const auto &n : named)
         EXPECT_EQ(PaletteColor(n.index), n.colour) << n.name;
-}
-
-// The sunken edge covers the whole ring around the inner area, its last column and row
-// included: painted onto green, no green is left there (a backing store that keeps
-// nothing, as a browser's, would otherwise show old pixels).
-TEST_F(PictureBoxTest, SunkenEdgeCoversEveryPixelAroundTheInnerArea)
-{
-    // At the screen's density: on a high-density screen each pixel of the box is several.
-    const qreal dpr = box.devicePixelRatioF();
-    QPixmap onto(box.size() * dpr);
-    onto.setDevicePixelRatio(dpr);
-    onto.fill(Qt::green);
-    box.render(&onto);
-    const QImage painted = onto.toImage();
-    const QRect inner(box.innerRect().topLeft() * dpr, box.innerRect().size() * dpr);
-    int green = 0;
-    for (int y = 0; y < painted.height(); ++y)
-        for (int x = 0; x < painted.width(); ++x)
-            if (!inner.contains(x, y) && painted.pixelColor(x, y) == QColor(Qt::green))
-                ++green;
-    EXPECT_EQ(green, 0) << "at a device pixel ratio of " << dpr;
-    // Shadow above and left, light below and right.
-    EXPECT_EQ(painted.pixelColor(0, painted.height() / 2), QColor(128, 128, 128));
-    EXPECT_EQ(painted.pixelColor(painted.width() - 1, painted.height() / 2), QColor(Qt::white));
-    EXPECT_EQ(painted.pixelColor(painted.width() / 2, painted.height() - 1), QColor(Qt::white));
 }
 
 TEST_F(PictureBoxTest, MapsUserCoordinatesToInnerPixels)
@@ -143,15 +95,62 @@ TEST_F(PictureBoxTest, ArcFromZeroToPiIsTheUpperHalf)
     EXPECT_EQ(box.colorAt({500, 50}), PaletteColor(Blue)); // top of the circle
 }
 
-TEST_F(PictureBoxTest, LinesAndPointsUseTheCurrentPosition)
+// Each operation leaves the current position where the next lineTo starts: at a line's
+// end, a box's second corner, a circle's or an arc's centre, the point.
+TEST_F(PictureBoxTest, DrawingLeavesTheCurrentPositionWhereTheNextLineStarts)
 {
-    box.line({100, 100}, {300, 100}, Black);
-    EXPECT_EQ(box.currentPosition(), QPointF(300, 100));
-    box.lineTo({300, 300}, LightRed);
-    EXPECT_EQ(box.colorAt({300, 200}), PaletteColor(LightRed));
-    box.point({800, 400}, LightBlue);
-    EXPECT_EQ(box.currentPosition(), QPointF(800, 400));
-    EXPECT_EQ(box.colorAt({800, 400}), PaletteColor(LightBlue));
+    const struct {
+        const char *name;
+        std::function<void(PictureBox &)> draw;
+        QPointF to, between; // the next line's end, and a point of it nothing else covers
+    } cases[] = {
+        {"Line",
+         [](PictureBox &b) {
+             b.line({100, 100}, {300, 100}, Black);
+         },
+         {300, 300},
+         {300, 200}},
+        {"Box",
+         [](PictureBox &b) {
+             b.box({100, 100}, {300, 300}, Black);
+         },
+         {450, 300},
+         {400, 300}},
+        {"FillBox",
+         [](PictureBox &b) {
+             b.fillBox({100, 100}, {300, 300}, Black);
+         },
+         {450, 300},
+         {400, 300}},
+        {"Circle",
+         [](PictureBox &b) {
+             b.circle({600, 250}, 50, Black);
+         },
+         {600, 450},
+         {600, 400}},
+        {"Arc",
+         [](PictureBox &b) {
+             b.arc({600, 250}, 50, Black, 0, M_PI);
+         },
+         {600, 450},
+         {600, 400}},
+        {"Point",
+         [](PictureBox &b) {
+             b.point({800, 400}, Black);
+         },
+         {800, 100},
+         {800, 250}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        box.clear();
+        // A line left from here instead would miss the point checked.
+        box.setCurrentPosition({0, 0});
+        c.draw(box);
+        EXPECT_EQ(box.colorAt(c.between), QColor(Qt::white));
+        box.lineTo(c.to, LightRed);
+        EXPECT_EQ(box.colorAt(c.between), PaletteColor(LightRed));
+    }
 }
 
 TEST_F(PictureBoxTest, PrintStartsAtTheCurrentPosition)
@@ -227,122 +226,6 @@ TEST_F(PictureBoxTest, RepaintsOnlyTheTouchedRectangle)
     EXPECT_TRUE(r.contains(box.innerRect().topLeft() + QPoint(40, 50)));
 }
 
-TEST_F(PictureBoxTest, ImageFollowsTheDevicePixelRatio)
-{
-    const qreal dpr = box.devicePixelRatioF();
-    EXPECT_EQ(box.image().size(), (QSizeF(200, 100) * dpr).toSize());
-    EXPECT_EQ(box.image().devicePixelRatio(), dpr);
-}
-
-} // namespace
-
-namespace {
-
-// What a plot draws, one operation (or a short run) per case.
-struct DrawCase {
-    const char *name;
-    std::function<void(PictureBox &)> draw;
-    friend std::ostream &operator<<(std::ostream &os, const DrawCase &c) { return os << c.name; }
-};
-
-class Replay : public PictureBoxTest, public ::testing::WithParamInterface<DrawCase> {};
-
-// The display list replayed onto a fresh image gives the very pixels drawn directly, at
-// the screen's scale factor (the suite runs once more at 2x, QT_SCALE_FACTOR=2).
-TEST_P(Replay, EqualsDirectDrawing)
-{
-    box.fillBox({100, 50}, {900, 450}, LightCyan);
-    GetParam().draw(box);
-    const qreal dpr = box.devicePixelRatioF();
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        EXPECT_EQ(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
-    }
-    const QImage replayed = box.renderImage(dpr);
-    ASSERT_EQ(replayed.size(), box.image().size());
-    int differing = 0;
-    for (int y = 0; y < replayed.height(); ++y)
-        for (int x = 0; x < replayed.width(); ++x)
-            differing += replayed.pixel(x, y) != box.image().pixel(x, y);
-    EXPECT_EQ(differing, 0);
-}
-
-// Drawn under a Hold (one painter for all the operations), the same pixels and the same
-// display list as each operation on its own.
-TEST_P(Replay, HoldDrawsTheSamePixels)
-{
-    PictureBox each;
-    each.setSunkenBorder(true);
-    each.setGeometry(0, 0, 204, 104);
-    each.setScale(0, 0, 1000, 500);
-    each.setBackColor(Qt::white);
-    each.clear();
-    for (PictureBox *b : {&box, &each})
-        b->fillBox({100, 50}, {900, 450}, LightCyan);
-    {
-        const PictureBox::Hold hold(box);
-        const PictureBox::Hold inner(box); // an inner hold leaves the outer one's painter
-        GetParam().draw(box);
-        box.line({5, 490}, {995, 5}, Magenta);
-    }
-    GetParam().draw(each);
-    each.line({5, 490}, {995, 5}, Magenta);
-    EXPECT_TRUE(box.image() == each.image());
-    EXPECT_EQ(box.operationCount(), each.operationCount());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Operations, Replay,
-    ::testing::Values(DrawCase{"Line",
-                               [](PictureBox &b) {
-                                   b.line({10, 10}, {990, 480}, LightRed);
-                               }},
-                      DrawCase{"WideLineTo",
-                               [](PictureBox &b) {
-                                   b.setDrawWidth(3);
-                                   b.line({10, 400}, {500, 100}, Blue);
-                                   b.lineTo({900, 420}, LightRed);
-                               }},
-                      DrawCase{"Box",
-                               [](PictureBox &b) {
-                                   b.box({800, 400}, {200, 100}, Black);
-                               }},
-                      DrawCase{"FilledBox",
-                               [](PictureBox &b) {
-                                   b.fillBox({300, 120}, {700, 330}, LightBlue);
-                               }},
-                      DrawCase{"Circle",
-                               [](PictureBox &b) {
-                                   b.circle({500, 250}, 200, Black);
-                               }},
-                      DrawCase{
-                          "SubPixelCircles",
-                          [](PictureBox &b) {
-                              static constexpr int colours[] = {LightRed, LightBlue};
-                              for (int i = 0; i < 200; ++i)
-                                  b.circle({float(i * 4.9), float(i * 2.3)}, 1, colours[i % 2]);
-                          }},
-                      DrawCase{"Arc",
-                               [](PictureBox &b) {
-                                   b.arc({500, 450}, 300, Blue, 0, M_PI);
-                               }},
-                      DrawCase{"Points",
-                               [](PictureBox &b) {
-                                   b.setDrawWidth(2);
-                                   for (int i = 0; i < 50; ++i)
-                                       b.point({i * 20.0 + 0.3, 250.7}, LightRed);
-                               }},
-                      DrawCase{"Print",
-                               [](PictureBox &b) {
-                                   b.setCurrentPosition({120, 60});
-                                   b.print(QStringLiteral("1.0E-01 深さ"));
-                               }},
-                      DrawCase{"ClearThenDraw",
-                               [](PictureBox &b) {
-                                   b.clear();
-                                   b.line({0, 0}, {1000, 500}, Black);
-                               }}),
-    [](const auto &info) { return std::string(info.param.name); });
-
 TEST_F(PictureBoxTest, DisplayListCountsWhatWasDrawnSinceTheLastClear)
 {
     EXPECT_EQ(box.operationCount(), 0u);
@@ -353,22 +236,6 @@ TEST_F(PictureBoxTest, DisplayListCountsWhatWasDrawnSinceTheLastClear)
     EXPECT_EQ(box.operationCount(), 3u);
     box.clear();
     EXPECT_EQ(box.operationCount(), 0u);
-}
-
-// A zoomed box draws its list again at the new size: no rescaled pixels, lines as wide
-// as the zoom makes them.
-TEST_F(PictureBoxTest, ZoomDrawsTheListAgainAtTheNewSize)
-{
-    box.line({0, 250}, {1000, 250}, LightRed);
-    box.setZoom(2);
-    box.setGeometry(0, 0, 404, 204);
-    EXPECT_EQ(box.image().size(), (QSizeF(400, 200) * box.devicePixelRatioF()).toSize());
-    EXPECT_EQ(box.colorAt({500, 250}), PaletteColor(LightRed));
-    // Two pixels wide at 2x: the rows above and below the centre are red too, not blended.
-    const QPointF centre = box.toPixel({500, 250}) * box.devicePixelRatioF();
-    const int redRows =
-        countColour(QRect(int(centre.x()), int(centre.y()) - 6, 1, 13), PaletteColor(LightRed));
-    EXPECT_EQ(redRows, 2 * int(box.devicePixelRatioF()));
 }
 
 // A lesson of dots: past a quarter of a million the list folds them onto a grid of the
