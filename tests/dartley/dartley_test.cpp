@@ -12,9 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/batchkeys.h"
 #include "tests/idle.h"
-#include "tests/testutil.h"
+#include "tests/support/batchkeys.h"
+#include "tests/support/testutil.h"
 
 using common::PaletteColor;
 

@@ -6,7 +6,7 @@
 #include "common/gui/statswindow.h"
 #include "dartley/form1.h"
 #include "dartley/module1.h"
-#include "tests/exportcheck.h"
+#include "tests/support/exportcheck.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "common/gui/picturebox.h"
 #include "common/gui/statswindow.h"
 #include "rhunel/form1.h"
-#include "tests/exportcheck.h"
 #include "tests/rhunel/synthetictable.h"
+#include "tests/support/exportcheck.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Pace, pause, single steps and the keyboard of the main window.
 #include "rhunel/form1.h"
-#include "tests/batchkeys.h"
 #include "tests/rhunel/synthetictable.h"
+#include "tests/support/batchkeys.h"
 
 #include <gtest/gtest.h>
 

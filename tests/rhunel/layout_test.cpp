@@ -2,8 +2,8 @@
 #include "rhunel/form1.h"
 #include "rhunel/form2.h"
 #include "rhunel/form3.h"
-#include "tests/layoutcheck.h"
 #include "tests/rhunel/synthetictable.h"
+#include "tests/support/layoutcheck.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Other materials and runs of many batches in the main window.
 #include "rhunel/form1.h"
-#include "tests/batchkeys.h"
 #include "tests/rhunel/synthetictable.h"
+#include "tests/support/batchkeys.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/application.h"
 #include "rhunel/form1.h"
-#include "tests/monkey.h"
 #include "tests/rhunel/synthetictable.h"
+#include "tests/support/monkey.h"
 
 #include <QLineEdit>
 #include <QPushButton>

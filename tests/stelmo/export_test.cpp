@@ -8,8 +8,8 @@
 #include "stelmo/form1.h"
 #include "stelmo/physics.h"
 #include "stelmo/plot.h"
-#include "tests/exportcheck.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/exportcheck.h"
 
 #include <QClipboard>
 #include <QDir>

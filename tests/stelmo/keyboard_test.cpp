@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Pace, pause, single steps and the keyboard of the main window.
 #include "stelmo/form1.h"
-#include "tests/batchkeys.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/batchkeys.h"
 
 #include <QMenu>
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "stelmo/form1.h"
 #include "stelmo/form2.h"
 #include "stelmo/form3.h"
-#include "tests/layoutcheck.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/layoutcheck.h"
 
 #include <QApplication>
 #include <QLabel>

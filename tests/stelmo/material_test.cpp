@@ -2,8 +2,8 @@
 // Other materials and runs of many batches in the main window.
 #include "common/core/numbertext.h"
 #include "stelmo/form1.h"
-#include "tests/batchkeys.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/batchkeys.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

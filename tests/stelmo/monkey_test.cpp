@@ -2,8 +2,8 @@
 #include "common/core/numbertext.h"
 #include "common/gui/application.h"
 #include "stelmo/form1.h"
-#include "tests/monkey.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/monkey.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/testutil.h"
+#include "tests/support/testutil.h"
 
 #include <array>
 #include <cmath>

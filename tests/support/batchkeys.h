@@ -12,7 +12,7 @@
 #include "common/gui/picturebox.h"
 #include "common/gui/plotnote.h"
 #include "common/gui/statswindow.h"
-#include "tests/testutil.h"
+#include "tests/support/testutil.h"
 
 #include <QAction>
 #include <QApplication>
