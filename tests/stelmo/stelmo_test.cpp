@@ -596,10 +596,6 @@ TEST(StelmoWindows, InformationWindowShowsTheScreenshot)
     info.hide();
 }
 
-} // namespace
-
-namespace {
-
 // A whole lesson in one go; run under the memory checker as well.
 TEST(StelmoSession, TitleInformationTwoBatchesResetExit)
 {
