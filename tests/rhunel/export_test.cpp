@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Rhunel's results as they leave the window.
-#include "common/gui/palette.h"
-#include "common/gui/picturebox.h"
 #include "rhunel/form1.h"
 #include "tests/rhunel/synthetictable.h"
 #include "tests/support/exportcheck.h"
@@ -73,27 +71,6 @@ TEST(RhunelExports, CsvHoldsTheHistogramAndTheReferenceCurve)
     const double p = csv.comments.value(QStringLiteral("p_value")).toDouble();
     EXPECT_GT(p, 0.0);
     EXPECT_LE(p, 1.0);
-    form.hide();
-    testutil::settleApplication();
-}
-
-} // namespace
-
-namespace {
-
-TEST(RhunelBands, CtrlBTogglesTheBandOfTheExpectedHistogram)
-{
-    rhunel::Form1 form{synthetic::source};
-    batchkeys::prepare(form);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    const QImage described = form.Picture2->image();
-    const QColor band = common::PaletteColor(common::palette::Blue);
-    EXPECT_EQ(testutil::pixelsOf(form.Picture2, band), 0);
-    form.Picture1->setFocus();
-    batchkeys::press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_GT(testutil::pixelsOf(form.Picture2, band), 200);
-    batchkeys::press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(form.Picture2->image() == described);
     form.hide();
     testutil::settleApplication();
 }

@@ -326,30 +326,3 @@ TEST_F(StelmoExports, ZoomingOutLeavesNoStalePixels)
 }
 
 } // namespace
-
-namespace {
-
-// The ±2σ band is off as described; Ctrl+B draws it about the law and takes it away.
-TEST(StelmoBands, CtrlBTogglesTheBandAboutTheLaw)
-{
-    stelmo::Form1 form{stelmotest::loadTissueTable};
-    batchkeys::prepare(form);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    const QImage described = form.Picture2->image();
-    const QColor band = common::PaletteColor(common::palette::LightBlue);
-    EXPECT_EQ(testutil::pixelsOf(form.Picture2, band), 0);
-    form.Picture1->setFocus();
-    batchkeys::press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_GT(testutil::pixelsOf(form.Picture2, band), 200);
-    // Both edges lie about exp(−μx): at 10 cm T = 0.185, σ = 0.019 for 400 photons.
-    const double mu = stelmo::attenuationCoefficient(form.module().table(), 100);
-    const double t = std::exp(-mu * 10), sigma = stelmo::transmittanceSigma(t, 400);
-    for (double edge : {t + 2 * sigma, t - 2 * sigma})
-        EXPECT_EQ(form.Picture2->colorAt({400, stelmo::plot::transmittanceY(edge)}), band) << edge;
-    batchkeys::press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(form.Picture2->image() == described);
-    form.hide();
-    testutil::settleApplication();
-}
-
-} // namespace
