@@ -7,7 +7,7 @@
 #include "common/gui/language.h"
 #include "common/gui/picturebox.h"
 #include "common/gui/plotnote.h"
-#include "tests/testutil.h"
+#include "tests/support/testutil.h"
 
 #include <QApplication>
 #include <QMenu>

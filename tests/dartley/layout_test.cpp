@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dartley/form1.h"
 #include "dartley/form2.h"
-#include "tests/layoutcheck.h"
+#include "tests/support/layoutcheck.h"
 
 #include <QApplication>
 #include <QLabel>

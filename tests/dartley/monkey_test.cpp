@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/gui/application.h"
 #include "dartley/form1.h"
-#include "tests/monkey.h"
+#include "tests/support/monkey.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 // too small for its layout, with every control inside it.
 #include "common/gui/language.h"
 #include "common/gui/statswindow.h"
-#include "tests/batchkeys.h"
-#include "tests/everywindow.h"
-#include "tests/testutil.h"
+#include "tests/support/batchkeys.h"
+#include "tests/support/everywindow.h"
+#include "tests/support/testutil.h"
 
 #include <QApplication>
 #include <QGuiApplication>

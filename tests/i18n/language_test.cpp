@@ -5,8 +5,8 @@
 #include "common/gui/language.h"
 #include "common/gui/picturebox.h"
 #include "dartley/module1.h"
-#include "tests/everywindow.h"
-#include "tests/testutil.h"
+#include "tests/support/everywindow.h"
+#include "tests/support/testutil.h"
 
 #include <QDir>
 #include <QLabel>

@@ -6,9 +6,9 @@
 #include "common/gui/picturebox.h"
 #include "common/gui/statswindow.h"
 #include "rhunel/form1.h"
-#include "tests/batchkeys.h"
-#include "tests/exportcheck.h"
 #include "tests/rhunel/synthetictable.h"
+#include "tests/support/batchkeys.h"
+#include "tests/support/exportcheck.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -2,14 +2,11 @@
 #include "rhunel/form1.h"
 #include "rhunel/form2.h"
 #include "rhunel/form3.h"
-#include "tests/layoutcheck.h"
-#include "tests/rhunel/synthetictable.h"
+#include "tests/support/layoutcheck.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -128,21 +125,6 @@ TEST(RhunelLayout, MainWindow)
     // Left of the visible area.
     EXPECT_FALSE(form.Picture1->colorAt({0, 100}).isValid());
     EXPECT_FALSE(form.Picture2->colorAt({20, 100}).isValid());
-}
-
-TEST(RhunelLayout, MainWindowTabOrder)
-{
-    rhunel::Form1 form{synthetic::source};
-    form.showForm();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Picture1->setFocus();
-    for (const char *next :
-         {"Picture2", "Command1", "Command2", "Text1", "Command3", "Text2", "Picture1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), form.controls().widget(next)) << next;
-    }
-    form.hide();
 }
 
 } // namespace

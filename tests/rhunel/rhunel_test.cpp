@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/batchkeys.h"
 #include "tests/idle.h"
-#include "tests/testutil.h"
+#include "tests/support/batchkeys.h"
+#include "tests/support/testutil.h"
 
 #include <algorithm>
 #include <cmath>

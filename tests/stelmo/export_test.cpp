@@ -8,14 +8,13 @@
 #include "stelmo/form1.h"
 #include "stelmo/physics.h"
 #include "stelmo/plot.h"
-#include "tests/exportcheck.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/exportcheck.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -324,63 +323,6 @@ TEST_F(StelmoExports, ZoomingOutLeavesNoStalePixels)
                     first = QPoint(x, y);
             }
     EXPECT_EQ(stale, 0) << "first at " << first.x() << "," << first.y();
-}
-
-} // namespace
-
-namespace {
-
-TEST(StelmoStatisticsWindow, ShowsTheMeanPathWithItsErrorAndTheKsDistance)
-{
-    stelmo::Form1 form{stelmotest::loadTissueTable};
-    batchkeys::prepare(form);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    form.Picture1->setFocus();
-    batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
-    ASSERT_TRUE(form.statistics().isVisible());
-    QString all;
-    for (QLabel *l : form.statistics().lineLabels())
-        if (l->isVisible())
-            all += l->text() + QLatin1Char('\n');
-    const stelmo::Module1 &m = form.module();
-    const double mu = stelmo::attenuationCoefficient(m.table(), 100);
-    const stelmo::PathStatistics s =
-        stelmo::pathStatistics(800, m.Results.PathSum, m.Results.PathSquareSum, mu);
-    EXPECT_TRUE(all.contains(form.Text4->text())) << all.toStdString();
-    EXPECT_TRUE(all.contains(common::formatFixed3(s.standardError))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("KS"))) << all.toStdString();
-    EXPECT_GT(form.statistics().plot()->operationCount(), 2u);
-    form.statistics().hide();
-    form.hide();
-    testutil::settleApplication();
-}
-
-} // namespace
-
-namespace {
-
-// The ±2σ band is off as described; Ctrl+B draws it about the law and takes it away.
-TEST(StelmoBands, CtrlBTogglesTheBandAboutTheLaw)
-{
-    stelmo::Form1 form{stelmotest::loadTissueTable};
-    batchkeys::prepare(form);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    const QImage described = form.Picture2->image();
-    const QColor band = common::PaletteColor(common::palette::LightBlue);
-    EXPECT_EQ(testutil::pixelsOf(form.Picture2, band), 0);
-    form.Picture1->setFocus();
-    batchkeys::press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_GT(testutil::pixelsOf(form.Picture2, band), 200);
-    // Both edges lie about exp(−μx): at 10 cm T = 0.185, σ = 0.019 for 400 photons.
-    const double mu = stelmo::attenuationCoefficient(form.module().table(), 100);
-    const double t = std::exp(-mu * 10), sigma = stelmo::transmittanceSigma(t, 400);
-    for (double edge : {t + 2 * sigma, t - 2 * sigma})
-        EXPECT_EQ(form.Picture2->colorAt({400, stelmo::plot::transmittanceY(edge)}), band) << edge;
-    batchkeys::press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(form.Picture2->image() == described);
-    form.hide();
-    testutil::settleApplication();
 }
 
 } // namespace

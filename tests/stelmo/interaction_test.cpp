@@ -4,8 +4,8 @@
 #include "common/core/randomgenerator.h"
 #include "stelmo/form1.h"
 #include "stelmo/physics.h"
-#include "tests/batchkeys.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/batchkeys.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

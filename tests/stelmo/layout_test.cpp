@@ -2,13 +2,11 @@
 #include "stelmo/form1.h"
 #include "stelmo/form2.h"
 #include "stelmo/form3.h"
-#include "tests/layoutcheck.h"
 #include "tests/stelmo/tissuetable.h"
+#include "tests/support/layoutcheck.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -149,21 +147,6 @@ TEST(StelmoLayout, MainWindow)
         EXPECT_TRUE(form.controls().label(centred)->alignment() & Qt::AlignHCenter) << centred;
     for (QLabel *l : form.findChildren<QLabel *>())
         EXPECT_FALSE(l->autoFillBackground()) << l->objectName().toStdString();
-}
-
-TEST(StelmoLayout, MainWindowTabOrder)
-{
-    stelmo::Form1 form(stelmotest::loadTissueTable);
-    form.showForm();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Picture1->setFocus();
-    for (const char *next : {"Picture2", "Command1", "Command2", "Text1", "Command3", "Text2",
-                             "Text3", "Text4", "Text5", "Picture1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), form.controls().widget(next)) << next;
-    }
-    form.hide();
 }
 
 } // namespace

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: MIT
+// The transmittance plot: its scale, its points and the ±2σ band about the law.
+#include "common/gui/palette.h"
+#include "common/gui/picturebox.h"
+#include "stelmo/form1.h"
+#include "stelmo/physics.h"
 #include "stelmo/plot.h"
+#include "tests/stelmo/tissuetable.h"
+#include "tests/support/batchkeys.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,5 +71,24 @@ TEST(BandEdges, MappedAndKeptOnTheScale)
 }
 
 TEST(BandEdges, NoneWithoutABand) { EXPECT_TRUE(bandEdges({}).lower.empty()); }
+
+// Both edges of the band Ctrl+B draws lie about exp(−μx): at 10 cm T = 0.185, σ = 0.019
+// for 400 photons. (That Ctrl+B draws a band and takes it away is checked for every
+// main window in tests/mainwindow/.)
+TEST(StelmoBands, EdgesLieAboutTheLaw)
+{
+    stelmo::Form1 form{stelmotest::loadTissueTable};
+    batchkeys::prepare(form);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    form.Picture1->setFocus();
+    batchkeys::press(&form, Qt::Key_B, Qt::ControlModifier);
+    const QColor band = common::PaletteColor(common::palette::LightBlue);
+    const double mu = stelmo::attenuationCoefficient(form.module().table(), 100);
+    const double t = std::exp(-mu * 10), sigma = stelmo::transmittanceSigma(t, 400);
+    for (double edge : {t + 2 * sigma, t - 2 * sigma})
+        EXPECT_EQ(form.Picture2->colorAt({400, transmittanceY(edge)}), band) << edge;
+    form.hide();
+    testutil::settleApplication();
+}
 
 } // namespace

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/testutil.h"
+#include "tests/support/testutil.h"
 
 #include <array>
 #include <cmath>
@@ -600,10 +600,6 @@ TEST(StelmoWindows, InformationWindowShowsTheScreenshot)
     EXPECT_EQ(differing, 0);
     info.hide();
 }
-
-} // namespace
-
-namespace {
 
 // A whole lesson in one go; run under the memory checker as well.
 TEST(StelmoSession, TitleInformationTwoBatchesResetExit)

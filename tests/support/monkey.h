@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/gui/application.h"
-#include "tests/testutil.h"
+#include "tests/support/testutil.h"
 
 #include <QApplication>
 #include <QLineEdit>

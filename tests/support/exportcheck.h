@@ -3,7 +3,7 @@
 // and the save dialog answered as a user types a path into it.
 #pragma once
 
-#include "tests/batchkeys.h"
+#include "tests/support/batchkeys.h"
 
 #include <QApplication>
 #include <QFile>
