@@ -2,6 +2,7 @@
 #include "rhunel/form1.h"
 
 #include "common/core/numbertext.h"
+#include "common/core/statmath.h"
 #include "common/gui/application.h"
 #include "common/gui/picturebox.h"
 
@@ -58,10 +59,11 @@ void addFreeElectronLines(std::vector<StatLine> &lines, const Module2 &m, const 
     const double n = double(m.Results.PhotonCount);
     const double sample = shareBelow(m.Results.AngleHistogram, ForwardAngle);
     const double theory = shareBelow(expected, ForwardAngle);
-    const double free =
-        shareBelow(expectedCounts(m.PhotonEnergy, freeElectrons(), 1), ForwardAngle);
+    const double free = shareBelow(m.theory().freeElectrons.counts(1), ForwardAngle);
     // Binomial: the share of n photons each forward with probability p.
-    const auto sigmas = [&](double p) { return (sample - p) / std::sqrt(p * (1 - p) / n); };
+    const auto sigmas = [&](double p) {
+        return (sample - p) / common::proportionStandardError(p, n);
+    };
     lines.push_back({Form1::tr("%1° 未満の光子").arg(ForwardAngle),
                      Form1::tr("標本 %1 %、理論 %2 %、自由電子 %3 %")
                          .arg(percent(sample), percent(theory), percent(free)),

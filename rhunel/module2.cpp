@@ -108,7 +108,7 @@ void Module2::takeTable(const common::MaterialTable &table)
     CumulativeWeight = table.CumulativeWeight;
     FormFactor = table.FormFactor;
     CumulativeTotal = CumulativeWeight[GridRows];
-    moments_ = {}; // another material's form factor
+    theory_.reset(); // another material's form factor
 }
 
 void Module2::clearResults()
@@ -255,13 +255,12 @@ std::int64_t photonsIn(const Histogram &h)
 
 Expected Module2::expectedHistogram() const
 {
-    return expectedCounts(MomentumTransfer, FormFactor, PhotonEnergy,
-                          photonsIn(Results.AngleHistogram));
+    return theory().atom.counts(photonsIn(Results.AngleHistogram));
 }
 
 Expected Module2::freeElectronHistogram() const
 {
-    return expectedCounts(PhotonEnergy, freeElectrons(), photonsIn(Results.AngleHistogram));
+    return theory().freeElectrons.counts(photonsIn(Results.AngleHistogram));
 }
 
 plot::CountScale Module2::histogramScale() const
@@ -276,27 +275,11 @@ void Module2::ComputeReferenceCurve()
     FreeElectronCurve = referenceCurve(PhotonEnergy, freeElectrons(), Pi);
 }
 
-Module2::Moments &Module2::momentsNow() const
+const Theory &Module2::theory() const
 {
-    if (moments_.energy != PhotonEnergy)
-        moments_ = {PhotonEnergy, std::nullopt, std::nullopt};
-    return moments_;
-}
-
-const AngleMoments &Module2::theoryMoments() const
-{
-    Moments &m = momentsNow();
-    if (!m.theory)
-        m.theory = angleMoments(PhotonEnergy, tableFormFactor(MomentumTransfer, FormFactor));
-    return *m.theory;
-}
-
-const AngleMoments &Module2::freeElectronMoments() const
-{
-    Moments &m = momentsNow();
-    if (!m.freeElectrons)
-        m.freeElectrons = angleMoments(PhotonEnergy, freeElectrons());
-    return *m.freeElectrons;
+    if (!theory_ || theory_->energyKeV != PhotonEnergy)
+        theory_ = theoryAt(PhotonEnergy, tableFormFactor(MomentumTransfer, FormFactor));
+    return *theory_;
 }
 
 common::Batch Module2::RunBatch()

@@ -80,8 +80,7 @@ public:
     {
         return rhunel::resultsCsv({common::materialName(*Material), PhotonEnergy,
                                    Results.PhotonCount, &Results.AngleHistogram, &ReferenceCurve,
-                                   &MomentumTransfer, &FormFactor, Results.AngleSum,
-                                   Results.AngleSquareSum});
+                                   &theory(), Results.AngleSum, Results.AngleSquareSum});
     }
     std::int64_t photonCount() const override { return Results.PhotonCount; }
     common::RandomGenerator &generator() override { return Random; }
@@ -115,11 +114,11 @@ public:
     Column FormFactor{};
     Curve ReferenceCurve{};
     Curve FreeElectronCurve{}; // normalised as the reference curve
-    // The mean angle and spread (degrees) of the atom's and of the free electrons'
-    // distributions at the energy in use: integrals of some milliseconds, computed when
-    // first asked and kept until the energy or the material changes.
-    const AngleMoments &theoryMoments() const;
-    const AngleMoments &freeElectronMoments() const;
+    // The distributions the results are read against at the energy in use: integrals of
+    // some milliseconds, worked out once for each energy and material.
+    const Theory &theory() const;
+    const AngleMoments &theoryMoments() const { return theory().atomMoments; }
+    const AngleMoments &freeElectronMoments() const { return theory().freeElectronMoments; }
     common::RandomGenerator Random{common::RandomGenerator::Divisor::Tenth};
 
 private:
@@ -133,13 +132,8 @@ private:
         double AngleSquareSum = 0;
     } batch_;
     SampleTrace lastTrace_; // the last photon's tries
-    struct Moments {
-        double energy = 0; // keV, what they were computed for
-        std::optional<AngleMoments> theory;
-        std::optional<AngleMoments> freeElectrons;
-    };
-    mutable Moments moments_;
-    Moments &momentsNow() const;
+    // For the energy it names; none after another material's table.
+    mutable std::optional<Theory> theory_;
     double lastDegrees_ = 0;
 };
 

@@ -29,22 +29,38 @@ Expected expectedCounts(const Column &MomentumTransfer, const Column &FormFactor
     return expectedCounts(energyKeV, tableFormFactor(MomentumTransfer, FormFactor), photons);
 }
 
-Expected expectedCounts(double energyKeV, const FormFactorFunction &formFactor,
-                        std::int64_t photons)
+BinIntegrals binIntegrals(double energyKeV, const FormFactorFunction &formFactor)
 {
     auto density = [&](double theta) {
         return coherentDensityInAngle(theta, energyKeV, formFactor);
     };
-    Expected e{};
-    double total = 0;
+    BinIntegrals b;
     for (int i = 1; i <= AngleBins; ++i) {
-        e[i] = integral(density, (i - 1) * Degree, i * Degree);
-        total += e[i];
+        b.bins[i] = integral(density, (i - 1) * Degree, i * Degree);
+        b.total += b.bins[i];
     }
+    return b;
+}
+
+Expected BinIntegrals::counts(std::int64_t photons) const
+{
+    Expected e = bins;
     if (total > 0)
         for (int i = 1; i <= AngleBins; ++i)
             e[i] *= static_cast<double>(photons) / total;
     return e;
+}
+
+Expected expectedCounts(double energyKeV, const FormFactorFunction &formFactor,
+                        std::int64_t photons)
+{
+    return binIntegrals(energyKeV, formFactor).counts(photons);
+}
+
+Theory theoryAt(double energyKeV, const FormFactorFunction &atom)
+{
+    return {energyKeV, binIntegrals(energyKeV, atom), binIntegrals(energyKeV, freeElectrons()),
+            angleMoments(energyKeV, atom), angleMoments(energyKeV, freeElectrons())};
 }
 
 double bandEdge(double expected, int side)
@@ -150,10 +166,9 @@ common::CsvTable resultsCsv(const Results &r)
     ChiSquare chi;
     MeanAngle mean;
     if (any) {
-        expected = expectedCounts(*r.momentumTransfer, *r.formFactor, r.energyKeV, r.photons);
+        expected = r.theory->atom.counts(r.photons);
         chi = chiSquare(*r.histogram, expected);
-        mean = meanAngle(r.photons, r.angleSum, r.angleSquareSum, *r.momentumTransfer,
-                         *r.formFactor, r.energyKeV);
+        mean = meanAngle(r.photons, r.angleSum, r.angleSquareSum, r.theory->atomMoments);
     }
     csv.comments = {{QStringLiteral("program"), QStringLiteral("Rhunel")},
                     {QStringLiteral("material"), r.material.name},

@@ -73,6 +73,25 @@ MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum
 MeanAngle meanAngle(std::int64_t photons, double angleSum, double angleSquareSum,
                     const AngleMoments &theory);
 
+// A distribution's integral over each 1-degree bin and their total: the expected counts
+// for any number of photons without integrating again.
+struct BinIntegrals {
+    Expected bins{};
+    double total = 0;
+    Expected counts(std::int64_t photons) const;
+};
+BinIntegrals binIntegrals(double energyKeV, const FormFactorFunction &formFactor);
+
+// The coherent distribution at one energy in one material, the atom's and the free
+// electrons', that the results are read against: worked out once for the energy and
+// material in use.
+struct Theory {
+    double energyKeV = 0;
+    BinIntegrals atom, freeElectrons;
+    AngleMoments atomMoments, freeElectronMoments;
+};
+Theory theoryAt(double energyKeV, const FormFactorFunction &atom);
+
 // What the results table is made of.
 struct Results {
     common::MaterialName material;
@@ -80,8 +99,7 @@ struct Results {
     std::int64_t photons = 0;
     const Histogram *histogram = nullptr;
     const Curve *reference = nullptr;
-    const Column *momentumTransfer = nullptr;
-    const Column *formFactor = nullptr;
+    const Theory *theory = nullptr;
     double angleSum = 0;       // degrees
     double angleSquareSum = 0; // degrees²
 };
