@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Google Benchmark inside a QApplication, so benchmarks can drive real windows.
 #include "common/gui/application.h"
-#include "tests/idle.h"
+#include "tests/support/idle.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "dartley/form1.h"
 #include "dartley/form2.h"
 #include "dartley/physics.h"
-#include "tests/idle.h"
+#include "tests/support/idle.h"
 
 #include "bench/exportbench.h"
 #include "bench/statsbench.h"

@@ -4,7 +4,7 @@
 #include "common/gui/picturebox.h"
 #include "rhunel/form1.h"
 #include "rhunel/physics.h"
-#include "tests/idle.h"
+#include "tests/support/idle.h"
 
 #include "bench/exportbench.h"
 #include "bench/pacedbatch.h"

@@ -5,7 +5,7 @@
 #include "common/gui/palette.h"
 #include "common/gui/picturebox.h"
 #include "stelmo/form1.h"
-#include "tests/idle.h"
+#include "tests/support/idle.h"
 
 #include "bench/exportbench.h"
 #include "bench/pacedbatch.h"

@@ -41,7 +41,7 @@ Form1::Form1()
              .accessibleDescription = QT_TR_NOOP("式：π ≒ 4 × 円の内側のドット数 ÷ ドット数。円の面積 πr² と正方形の面積 4r² の比が、ドットの数の比になる")},
             {MCT_BOUND(Text3), .left = 3480, .top = 8280,
              .width = 1455, .height = 375, .font = {fonts::TimesNewRoman, 14.25},
-             .fore = colours::Red, .back = colours::PaleCyan,
+             .fore = colours::LightRed, .back = colours::PaleCyan,
              .flags = ReadOnly, .accessibleName = QT_TR_NOOP("円の内側のドット数"),
              .accessibleDescription = QT_TR_NOOP("円の内側に落ちた赤いドットの数：式の分子")},
             {.name = "Line1", .kind = ControlKind::Line, .left = 3360, .top = 8760,

@@ -20,9 +20,8 @@ DartPoint pointFromDraws(double r1, double r2)
 
 DartPoint nextPoint(common::RandomGenerator &random)
 {
-    random.RandomValues[1] = random.RandomNext(random.ShortLagIndex, random.LongLagIndex);
-    random.RandomValues[2] = random.RandomNext(random.ShortLagIndex, random.LongLagIndex);
-    return pointFromDraws(random.RandomValues[1], random.RandomValues[2]);
+    const double r1 = random.Next(1);
+    return pointFromDraws(r1, random.Next(2));
 }
 
 namespace {

@@ -109,7 +109,7 @@ Form1::Form1(common::MaterialLoader loader)
             {.name = "Label3", .kind = ControlKind::Label, .text = QT_TR_NOOP("Number of Scattering"),
              .left = 600, .top = 10680, .width = 2775, .height = 375, .font = Caption},
             {MCT_BOUND(Text2), .left = 3360, .top = 10680,
-             .width = 1455, .height = 375, .font = Small, .fore = colours::Blue,
+             .width = 1455, .height = 375, .font = Small, .fore = colours::LightBlue,
              .back = colours::PaleYellow,
              .flags = ReadOnly, .accessibleName = QT_TR_NOOP("散乱回数"),
              .accessibleDescription = QT_TR_NOOP("これまでに散乱させた光子の数")},

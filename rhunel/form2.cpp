@@ -30,7 +30,7 @@ Form2::Form2(common::MaterialLoader loader)
              .left = 720, .top = 480, .width = 10050, .height = 315,
              .font = {fonts::PGothic, 15.75}, .flags = AutoSize},
             {.name = "Line1", .kind = ControlKind::Line, .left = 600, .top = 840,
-             .width = 10920, .height = 840, .fore = colours::Red, .lineWidth = 2},
+             .width = 10920, .height = 840, .fore = colours::LightRed, .lineWidth = 2},
             {MCT_BOUND(Picture2), .left = 600, .top = 1320,
              .width = 8340, .height = 4860, .back = colours::White, .flags = SunkenBorder,
              .accessibleName = QT_TR_NOOP("干渉性散乱の微分断面積の式"),
@@ -53,7 +53,7 @@ Form2::Form2(common::MaterialLoader loader)
              .left = 720, .top = 6840, .width = 13110, .height = 240, .font = Body,
              .flags = AutoSize},
             {.name = "Line2", .kind = ControlKind::Line, .left = 600, .top = 7140,
-             .width = 13800, .height = 7140, .fore = colours::Red, .lineWidth = 2},
+             .width = 13800, .height = 7140, .fore = colours::LightRed, .lineWidth = 2},
             {.name = "Label5", .kind = ControlKind::Label,
              .text = QT_TR_NOOP("物質を ICRU-soft tissue "
                      "とした場合の，干渉性散乱角度の乱数サンプリングを試してみて，"

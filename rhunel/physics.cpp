@@ -57,12 +57,8 @@ ScatteredPhoton sampleScattering(common::RandomGenerator &random, const Column &
                                  const Column &CumulativeWeight, double CumulativeTotal,
                                  double energyKeV, double pi, SampleTrace *trace)
 {
-    return sampleScatteringWith(
-        [&random] {
-            random.RandomValues[1] = random.RandomNext(random.ShortLagIndex, random.LongLagIndex);
-            return random.RandomValues[1];
-        },
-        MomentumTransfer, CumulativeWeight, CumulativeTotal, energyKeV, pi, trace);
+    return sampleScatteringWith([&random] { return random.Next(); }, MomentumTransfer,
+                                CumulativeWeight, CumulativeTotal, energyKeV, pi, trace);
 }
 
 double momentumTransfer(double theta, double energyKeV)

@@ -76,10 +76,11 @@ double tenthValueLayer(double mu) { return std::log(10.0) / mu; }
 double nonZeroDraw(common::RandomGenerator &random)
 {
     // The generator can return exactly 0, whose logarithm has no value.
+    double r = 0;
     do {
-        random.RandomValues[1] = random.RandomNext(random.ShortLagIndex, random.LongLagIndex);
-    } while (random.RandomValues[1] <= 0);
-    return random.RandomValues[1];
+        r = random.Next();
+    } while (r <= 0);
+    return r;
 }
 
 double freePath(double r, double mu) { return -std::log(r) / mu; }

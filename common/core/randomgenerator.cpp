@@ -29,7 +29,7 @@ void RandomGenerator::RandomInit()
     ShortLagIndex = 24;
     LongLagIndex = 55;
     for (int n = 0; n < WarmUpDraws; ++n)
-        RandomValues[1] = RandomNext(ShortLagIndex, LongLagIndex);
+        Next();
 }
 
 double RandomGenerator::RandomNext(int &shortLag, int &longLag)

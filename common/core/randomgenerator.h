@@ -28,7 +28,12 @@ public:
     int seed() const { return seed_; }
     // Steps both indices (in/out), as every caller passes this generator's own.
     double RandomNext(int &shortLag, int &longLag);
-    double Next() { return RandomNext(ShortLagIndex, LongLagIndex); }
+    // The one way the programs draw: the next number, kept in RandomValues[slot] as the
+    // programs' variables keep their draws.
+    double Next(int slot = 1)
+    {
+        return RandomValues[slot] = RandomNext(ShortLagIndex, LongLagIndex);
+    }
 
     static constexpr int TableSize = 55;
     static constexpr int Seed = 3783;

@@ -42,10 +42,6 @@ public:
     // Runs that many batches back to back (the "10 回" and "100 回" entries).
     using RunBatches = std::function<void(int count)>;
 
-    // The whole menu of a window whose batches a pacer runs: the next batch and the
-    // runs of many, the pacing entries, the exports.
-    static ContextMenu *forBatchWindow(QWidget *window, QPushButton *go, Pacer &pacer,
-                                       RunBatches runMany, ExportSource exports);
     // A window of plots only (the statistics window): copy and save.
     static ContextMenu *forPlotsOf(QWidget *window, ExportSource exports);
 

@@ -21,7 +21,7 @@ namespace {
 
 // The graphical buttons: a pale yellow face in a raised edge that sinks when pressed.
 const char *const buttonStyle =
-    "QPushButton { background-color: #ffffc0; color: black; border-style: solid;"
+    "QPushButton { background-color: %1; color: black; border-style: solid;"
     " border-width: 2px; border-color: #ffffff #404040 #404040 #ffffff; }"
     "QPushButton:pressed { border-color: #404040 #ffffff #ffffff #404040; }"
     "QPushButton:disabled { color: #a0a0a0; }"
@@ -76,7 +76,7 @@ QLineEdit *makeTextBox(QWidget *form, const ControlDef &row)
 QPushButton *makeButton(QWidget *form, const ControlDef &)
 {
     auto *b = new QPushButton(form);
-    b->setStyleSheet(QString::fromLatin1(buttonStyle));
+    b->setStyleSheet(QString::fromLatin1(buttonStyle).arg(QColor(colours::PaleYellow).name()));
     b->setAutoDefault(false);
     return b;
 }

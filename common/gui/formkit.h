@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/gui/palette.h"
+
 #include <QRgb>
 #include <QString>
 #include <QWidget>
@@ -42,16 +44,6 @@ inline constexpr const char *Gothic = "ＭＳ ゴシック";
 inline constexpr const char *Meiryo = "メイリオ";
 inline constexpr const char *TimesNewRoman = "Times New Roman";
 } // namespace fonts
-
-namespace colours {
-inline constexpr QRgb Black = 0xFF000000;
-inline constexpr QRgb Blue = 0xFF0000FF;
-inline constexpr QRgb Red = 0xFFFF0000;
-inline constexpr QRgb White = 0xFFFFFFFF;
-inline constexpr QRgb PaleYellow = 0xFFFFFFC0;
-inline constexpr QRgb PaleCyan = 0xFFC0FFFF;
-inline constexpr QRgb None = 0; // the toolkit's default
-} // namespace colours
 
 enum ControlFlag : unsigned {
     Centred = 1u << 0,      // text centred (labels, text boxes)

@@ -196,9 +196,9 @@ void Pacer::advance(qint64 budgetMs)
             batch_.end();
         if (!running_ || cancelled_)
             return; // the end handed over to something that stopped the run
-        // A batch without photons ends at once: in a run it is a step of its own, so
-        // the window shows the batches as they come and hears EXIT and the pause
-        // between them.
+        // A batch without photons ends at once: in a run the next one waits as a photon
+        // at Fast does (as many as fit in a frame, then the loop), so the window shows
+        // the batches as they come and hears EXIT and the pause between them.
         if (photonsPerBatch_ == 0 && batchesLeft_ > 0)
             gate_ = true;
     }

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/idle.h"
 #include "tests/support/batchkeys.h"
+#include "tests/support/idle.h"
 #include "tests/support/testutil.h"
 
 using common::PaletteColor;

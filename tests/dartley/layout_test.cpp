@@ -11,9 +11,9 @@
 namespace {
 
 using common::colours::Black;
-using common::colours::Blue;
+using common::colours::LightBlue;
+using common::colours::LightRed;
 using common::colours::PaleCyan;
-using common::colours::Red;
 using common::colours::White;
 using layoutcheck::expectLayout;
 
@@ -30,8 +30,8 @@ TEST(DartleyLayout, TitleWindow)
     expectLayout(
         form.controls(),
         {
-            {"Label1", "円周率 π", 1200, 360, 1545, 360, PG, 18, false, false, Blue},
-            {"Line1", nullptr, 960, 735, 2880, 735, nullptr, 0, false, false, Red},
+            {"Label1", "円周率 π", 1200, 360, 1545, 360, PG, 18, false, false, LightBlue},
+            {"Line1", nullptr, 960, 735, 2880, 735, nullptr, 0, false, false, LightRed},
             {"Label2", "右図は，半径 r の円と，その円に", 960, 1080, 4005, 285, PG, 14.25},
             {"Label3", "外接する正方形を示す．", 960, 1560, 2910, 285, PG, 14.25},
             {"Label4", "円の面積は π× r × r である．", 960, 2040, 3900, 285, PG, 14.25},
@@ -42,8 +42,8 @@ TEST(DartleyLayout, TitleWindow)
             {"Line2", nullptr, 2520, 3960, 4440, 3960, nullptr, 0, false, false, Black},
             {"Label9", "正方形の面積", 2640, 4080, 1710, 285, PG, 14.25},
             {"Label13", "乱数による円周率の近似計算", 960, 4680, 4575, 360, PG, 18, false, false,
-             Blue},
-            {"Line3", nullptr, 840, 5055, 5640, 5055, nullptr, 0, false, false, Red},
+             LightBlue},
+            {"Line3", nullptr, 840, 5055, 5640, 5055, nullptr, 0, false, false, LightRed},
             {"Label10",
              "一様乱数を２個（縦および横方向）発生させ，正方形の中にドット（点）を打つ．", 960,
              5280, 9180, 285, PG, 14.25},
@@ -78,7 +78,7 @@ TEST(DartleyLayout, MainWindow)
             {"Command1", "GO", 240, 8280, 2055, 975, TNR, 15.75},
             {"Label4", "(1000 ドット/push)", 480, 9360, 1755, 225, PG, 11.25},
             {"Label1", "π＝4×", 2400, 8640, 945, 240, G, 12, true},
-            {"Text3", "", 3480, 8280, 1455, 375, TNR, 14.25, false, false, Red, PaleCyan},
+            {"Text3", "", 3480, 8280, 1455, 375, TNR, 14.25, false, false, LightRed, PaleCyan},
             {"Line1", nullptr, 3360, 8760, 5040, 8760, nullptr, 0, false, false, Black},
             {"Text2", "", 3480, 8880, 1455, 375, TNR, 14.25, false, false, Black, PaleCyan},
             {"Label3", "(ドット数)", 3720, 9360, 855, 225, PG, 11.25},

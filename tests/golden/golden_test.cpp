@@ -9,8 +9,8 @@
 #include "dartley/form1.h"
 #include "rhunel/form1.h"
 #include "stelmo/form1.h"
-#include "tests/idle.h"
 #include "tests/support/batchkeys.h"
+#include "tests/support/idle.h"
 
 #include <QDir>
 #include <QFile>

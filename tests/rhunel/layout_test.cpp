@@ -11,10 +11,10 @@
 namespace {
 
 using common::colours::Black;
-using common::colours::Blue;
+using common::colours::LightBlue;
+using common::colours::LightRed;
 using common::colours::None;
 using common::colours::PaleYellow;
-using common::colours::Red;
 using common::colours::White;
 using layoutcheck::expectLayout;
 
@@ -34,7 +34,7 @@ TEST(RhunelLayout, TitleWindow)
         {
             {"Label1", "干渉性散乱（Coherent scattering, Rayleigh scattering）の散乱角度確率分布",
              720, 480, 10050, 315, PG, 15.75},
-            {"Line1", nullptr, 600, 840, 10920, 840, nullptr, 0, false, false, Red},
+            {"Line1", nullptr, 600, 840, 10920, 840, nullptr, 0, false, false, LightRed},
             {"Picture2", nullptr, 600, 1320, 8340, 4860},
             {"Picture1", nullptr, 9120, 1320, 5970, 4665, nullptr, 0, false, false, None, White},
             {"Label4",
@@ -43,7 +43,7 @@ TEST(RhunelLayout, TitleWindow)
             {"Label3",
              "乱数による干渉性散乱角度のサンプリング方法は，「Orlemund」を参照してください．", 720,
              6840, 13110, 240, PG, 12},
-            {"Line2", nullptr, 600, 7140, 13800, 7140, nullptr, 0, false, false, Red},
+            {"Line2", nullptr, 600, 7140, 13800, 7140, nullptr, 0, false, false, LightRed},
             {"Label5",
              "物質を ICRU-soft tissue "
              "とした場合の，干渉性散乱角度の乱数サンプリングを試してみて，理論計算による散乱角度"
@@ -70,9 +70,9 @@ TEST(RhunelLayout, InformationWindow)
         form.controls(),
         {
             {"Picture1", nullptr, 0, 0, 7560, 9420},
-            {"Line1", nullptr, 7680, 960, 8400, 960, nullptr, 0, false, false, Blue},
-            {"Line2", nullptr, 7680, 960, 7920, 840, nullptr, 0, false, false, Blue},
-            {"Label2", "Next Screen", 8520, 720, 1770, 405, TNR, 18, false, false, Blue},
+            {"Line1", nullptr, 7680, 960, 8400, 960, nullptr, 0, false, false, LightBlue},
+            {"Line2", nullptr, 7680, 960, 7920, 840, nullptr, 0, false, false, LightBlue},
+            {"Label2", "Next Screen", 8520, 720, 1770, 405, TNR, 18, false, false, LightBlue},
             {"Label1", "操作方法", 7800, 1800, 1140, 420, M, 14.25},
             {"Label3", "① 光子エネルギーを入力する．", 8040, 2400, 4080, 420, M, 14.25},
             {"Label4", "② OK（Continue）ボタンをクリック", 8040, 2880, 4875, 420, M, 14.25},
@@ -111,7 +111,7 @@ TEST(RhunelLayout, MainWindow)
             {"Command1", "GO", 5280, 10320, 2175, 615, TNR, 15.75},
             {"Command3", "Clear", 7920, 10320, 1095, 375, TNR, 12},
             {"Label3", "Number of Scattering", 600, 10680, 2775, 375, TNR, 14.25},
-            {"Text2", "", 3360, 10680, 1455, 375, TNR, 12, false, false, Blue, PaleYellow},
+            {"Text2", "", 3360, 10680, 1455, 375, TNR, 12, false, false, LightBlue, PaleYellow},
             {"Command2", "EXIT", 7920, 10800, 1095, 375, TNR, 12},
             {"Label4", "500 回散乱 / クリック", 5520, 11040, 1785, 195, PG, 9.75},
         });

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/idle.h"
 #include "tests/support/batchkeys.h"
+#include "tests/support/idle.h"
 #include "tests/support/testutil.h"
 
 #include <algorithm>

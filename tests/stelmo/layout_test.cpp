@@ -11,11 +11,11 @@
 namespace {
 
 using common::colours::Black;
-using common::colours::Blue;
+using common::colours::LightBlue;
+using common::colours::LightRed;
 using common::colours::None;
 using common::colours::PaleCyan;
 using common::colours::PaleYellow;
-using common::colours::Red;
 using common::colours::White;
 using layoutcheck::expectLayout;
 
@@ -41,8 +41,8 @@ TEST(StelmoLayout, TitleWindow)
         form.controls(),
         {
             {"Label1", "自由行程長（free path length, fpl)", 360, 240, 4605, 420, M, 14.25, false,
-             false, Blue},
-            {"Line1", nullptr, 240, 600, 5160, 600, nullptr, 0, false, false, Red},
+             false, LightBlue},
+            {"Line1", nullptr, 240, 600, 5160, 600, nullptr, 0, false, false, LightRed},
             {"Label15",
              "光子が物質中で相互作用を起こさずに進む距離を自由行程長（free path length）という．",
              360, 840, 11640, 420, M, 14.25},
@@ -57,16 +57,16 @@ TEST(StelmoLayout, TitleWindow)
              420, M, 14.25},
             {"Label5", "mfp(m,hν) = １/μ", 1200, 3600, 2505, 420, M, 14.25, false, true},
             {"Label8", "モンテカルロ法による自由行程長サンプリング", 480, 4440, 5985, 420, M, 14.25,
-             false, false, Blue},
-            {"Line2", nullptr, 480, 4800, 6600, 4800, nullptr, 0, false, false, Red},
+             false, false, LightBlue},
+            {"Line2", nullptr, 480, 4800, 6600, 4800, nullptr, 0, false, false, LightRed},
             {"Label7", "r を区間 [0,1] の一様乱数とすると，fpl, x は", 1320, 5040, 5880, 420, M,
              14.25},
             {"Label9", "x = - ln(r) / μ(hν)", 1320, 5640, 2460, 420, M, 14.25, false, true},
             {"Label10", "でサンプリングすることができる．", 4200, 5640, 4560, 420, M, 14.25},
             {"Label11", "被射体物質を ICRU-soft tissue とした時の，上式による乱数サンプリングを",
-             840, 6360, 9810, 420, M, 14.25, false, false, Blue},
+             840, 6360, 9810, 420, M, 14.25, false, false, LightBlue},
             {"Label12", "いろいろな光子エネルギーで試してみて，理計算値と比較してみましょう．", 840,
-             6840, 9690, 420, M, 14.25, false, false, Blue},
+             6840, 9690, 420, M, 14.25, false, false, LightBlue},
             {"Command1", "Next", 5280, 7440, 1695, 615, TNR, 15.75},
         });
     for (const char *line : {"Line1", "Line2"})
@@ -83,9 +83,9 @@ TEST(StelmoLayout, InformationWindow)
         form.controls(),
         {
             {"Picture1", nullptr, 0, 0, 8925, 10365},
-            {"Label11", "Next Screen", 9960, 600, 1995, 465, TNR, 20.25, false, false, Blue},
-            {"Line1", nullptr, 9840, 840, 9000, 840, nullptr, 0, false, false, Blue},
-            {"Line2", nullptr, 9000, 840, 9240, 720, nullptr, 0, false, false, Blue},
+            {"Label11", "Next Screen", 9960, 600, 1995, 465, TNR, 20.25, false, false, LightBlue},
+            {"Line1", nullptr, 9840, 840, 9000, 840, nullptr, 0, false, false, LightBlue},
+            {"Line2", nullptr, 9000, 840, 9240, 720, nullptr, 0, false, false, LightBlue},
             {"Label1", "操作方法", 9240, 1560, 1140, 420, M, 14.25},
             {"Label2", "① 光子エネルギーを入力する．", 9480, 2160, 4080, 420, M, 14.25},
             {"Label3", "② OK (Continue) ボタンをクリック", 9480, 2640, 4725, 420, M, 14.25},
@@ -121,17 +121,17 @@ TEST(StelmoLayout, MainWindow)
             {"Text1", "100", 2040, 10320, 855, 375, TNR, 12, false, false, Black, PaleYellow},
             {"Label2", "keV", 3000, 10320, 450, 315, TNR, 14.25},
             {"Label4", "μ", 3735, 10320, 345, 285, G, 14.25, true},
-            {"Text3", "", 4200, 10320, 1095, 375, TNR, 12, false, false, Blue, PaleYellow},
+            {"Text3", "", 4200, 10320, 1095, 375, TNR, 12, false, false, LightBlue, PaleYellow},
             {"Label6", "cm", 5400, 10320, 345, 315, TNR, 14.25},
             {"Label7", "-1", 5760, 10320, 180, 180, G, 9},
             {"Command1", "GO", 7200, 10280, 2175, 650, TNR, 15.75},
             {"Command3", "Reset", 9600, 10280, 1095, 375, TNR, 12},
             {"Label3", "Total Photons", 240, 10680, 1590, 315, TNR, 14.25},
-            {"Text2", "", 2040, 10680, 1095, 375, TNR, 12, false, false, Blue, PaleCyan},
+            {"Text2", "", 2040, 10680, 1095, 375, TNR, 12, false, false, LightBlue, PaleCyan},
             {"Label5", "mfp", 3675, 10680, 465, 315, TNR, 14.25},
-            {"Text5", "", 4200, 10680, 855, 390, TNR, 12, false, false, Blue, PaleYellow},
+            {"Text5", "", 4200, 10680, 855, 390, TNR, 12, false, false, LightBlue, PaleYellow},
             {"Line1", nullptr, 5160, 11040, 5520, 10680, nullptr, 0, false, false, Black},
-            {"Text4", "", 5640, 10680, 855, 390, TNR, 12, false, false, Blue, PaleCyan},
+            {"Text4", "", 5640, 10680, 855, 390, TNR, 12, false, false, LightBlue, PaleCyan},
             {"Label8", "cm", 6600, 10680, 345, 315, TNR, 14.25},
             {"Label9", "400 phtons / click", 7440, 10920, 1530, 255, TNR, 11.25},
             {"Command2", "EXIT", 9600, 10700, 1095, 375, TNR, 12},

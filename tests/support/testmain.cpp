@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs GoogleTest inside a QApplication, so window tests can create real widgets.
 #include "common/gui/application.h"
-#include "tests/idle.h"
+#include "tests/support/idle.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "dartley/form1.h"
 #include "rhunel/form1.h"
 #include "stelmo/form1.h"
-#include "tests/idle.h"
+#include "tests/support/idle.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "common/gui/language.h"
 #include "common/gui/picturebox.h"
 #include "rhunel/form1.h"
-#include "tests/idle.h"
+#include "tests/support/idle.h"
 
 #include <QApplication>
 #include <QFont>
