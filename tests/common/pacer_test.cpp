@@ -252,3 +252,65 @@ TEST(Stepping, ARunStartedWhenTheLastEndsRunsToo)
 }
 
 } // namespace
+
+namespace {
+
+// A batch without photons (the dots of a batch drawn at its end) runs whole inside
+// start(): begin, end and the run's done() before it returns.
+TEST(BatchesWithoutPhotons, ASingleBatchRunsWholeInsideStart)
+{
+    common::Pacer pacer(0);
+    Recorder r;
+    pacer.start(1, r.batch(), r.done());
+    EXPECT_EQ(r.parts, QStringList({"b", "e", "done"}));
+    EXPECT_FALSE(pacer.running());
+    EXPECT_EQ(pacer.photonsDone(), 0);
+}
+
+// In a run of several the first batch runs inside start() and the rest from the loop,
+// so the window shows each batch and hears the pause and EXIT between them.
+TEST(BatchesWithoutPhotons, ARunReturnsToTheLoopAfterTheFirstBatch)
+{
+    common::Pacer pacer(0);
+    Recorder r;
+    pacer.start(3, r.batch(), r.done());
+    EXPECT_EQ(r.parts, QStringList({"b", "e"}));
+    EXPECT_TRUE(pacer.running());
+    EXPECT_TRUE(pacer.unpaced()) << "the batch before the last runs unpaced";
+    runLoop(pacer, r, [](int turn) { return turn < 1000; });
+    EXPECT_EQ(r.parts, QStringList({"b", "e", "b", "e", "b", "e", "done"}));
+    EXPECT_FALSE(pacer.running());
+}
+
+TEST(BatchesWithoutPhotons, PauseHoldsBetweenBatchesAndEachStepRunsOne)
+{
+    common::Pacer pacer(0);
+    Recorder r;
+    pacer.start(3, r.batch(), r.done());
+    pacer.togglePause();
+    runLoop(pacer, r, [](int turn) { return turn < 50; });
+    EXPECT_EQ(r.parts, QStringList({"b", "e"})) << "a batch ran while paused";
+    pacer.step();
+    EXPECT_EQ(r.parts, QStringList({"b", "e", "b", "e"})) << "the step runs its batch at once";
+    EXPECT_TRUE(pacer.running());
+    runLoop(pacer, r, [](int turn) { return turn < 100; });
+    EXPECT_EQ(r.parts.size(), 4) << "one step, one batch";
+    pacer.step(); // the last batch, and with it the run's end
+    EXPECT_EQ(r.parts, QStringList({"b", "e", "b", "e", "b", "e", "done"}));
+    EXPECT_FALSE(pacer.running());
+}
+
+// EXIT between two batches: the run ends there, and no later batch begins.
+TEST(BatchesWithoutPhotons, CancelBetweenBatchesEndsTheRun)
+{
+    common::Pacer pacer(0);
+    Recorder r;
+    pacer.start(3, r.batch(), r.done());
+    pacer.cancel();
+    EXPECT_EQ(r.parts, QStringList({"b", "e", "done"}));
+    runLoop(pacer, r, [](int turn) { return turn < 20; });
+    EXPECT_EQ(r.parts, QStringList({"b", "e", "done"})) << "nothing runs after a cancel";
+    EXPECT_FALSE(pacer.running());
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <numeric>
 #include <random>
@@ -295,6 +296,86 @@ TEST(FreeElectrons, BindingPullsForwardMoreAtHigherEnergyLessInLead)
         tissueBefore = inTissue;
         leadBefore = inLead;
     }
+}
+
+} // namespace
+
+namespace {
+
+class TheoryAtEnergy : public ::testing::TestWithParam<double> {};
+
+// The theory worked out once gives the expected counts for any number of photons, bin
+// for bin the same numbers as integrating afresh, for the atom and for free electrons.
+TEST_P(TheoryAtEnergy, CountsAreTheExpectedCountsForAnyNumberOfPhotons)
+{
+    const common::MaterialTable t = synthetic::table();
+    const double keV = GetParam();
+    const rhunel::FormFactorFunction atom =
+        rhunel::tableFormFactor(t.MomentumTransfer, t.FormFactor);
+    const rhunel::Theory theory = rhunel::theoryAt(keV, atom);
+    EXPECT_EQ(theory.energyKeV, keV);
+    for (const std::int64_t photons : {std::int64_t(0), std::int64_t(1), std::int64_t(500),
+                                       std::int64_t(123457), std::int64_t(5'000'000'000)}) {
+        const struct {
+            const char *name;
+            const rhunel::BinIntegrals &integrals;
+            rhunel::FormFactorFunction formFactor;
+        } cases[] = {{"atom", theory.atom, atom},
+                     {"free electrons", theory.freeElectrons, rhunel::freeElectrons()}};
+        for (const auto &c : cases) {
+            const rhunel::Expected counts = c.integrals.counts(photons);
+            const rhunel::Expected fresh = rhunel::expectedCounts(keV, c.formFactor, photons);
+            for (int i = 1; i <= rhunel::AngleBins; ++i)
+                ASSERT_EQ(counts[i], fresh[i])
+                    << c.name << ", " << photons << " photons, bin " << i;
+            EXPECT_NEAR(std::accumulate(counts.begin() + 1, counts.end(), 0.0), double(photons),
+                        1e-12 * double(photons))
+                << c.name << ", " << photons << " photons";
+        }
+    }
+}
+
+// The moments worked out once are those of the distributions: free electrons scatter
+// symmetrically about 90 degrees, and the atom's form factor pulls the mean forward.
+TEST_P(TheoryAtEnergy, MomentsOfTheAtomAndTheFreeElectrons)
+{
+    const common::MaterialTable t = synthetic::table();
+    const double keV = GetParam();
+    const rhunel::FormFactorFunction atom =
+        rhunel::tableFormFactor(t.MomentumTransfer, t.FormFactor);
+    const rhunel::Theory theory = rhunel::theoryAt(keV, atom);
+    const rhunel::AngleMoments direct = rhunel::angleMoments(keV, atom);
+    EXPECT_EQ(theory.atomMoments.mean, direct.mean);
+    EXPECT_EQ(theory.atomMoments.spread, direct.spread);
+    EXPECT_NEAR(theory.freeElectronMoments.mean, 90, 1e-9);
+    EXPECT_GT(theory.freeElectronMoments.spread, 0);
+    EXPECT_GT(theory.atomMoments.mean, 0);
+    EXPECT_LT(theory.atomMoments.mean, 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Energies, TheoryAtEnergy, ::testing::Values(5.0, 20.0, 60.0));
+
+// Free electrons' bin integrals against the closed form: (1 + cos²θ) sin θ integrates to
+// (cos a − cos b) + (cos³a − cos³b)/3 over [a, b], and to 8/3 over 0–180 degrees.
+TEST(BinIntegrals, FreeElectronsMatchTheClosedForm)
+{
+    const rhunel::BinIntegrals b = rhunel::binIntegrals(20, rhunel::freeElectrons());
+    for (int i = 1; i <= rhunel::AngleBins; ++i) {
+        const double ca = std::cos((i - 1) * std::numbers::pi / 180);
+        const double cb = std::cos(i * std::numbers::pi / 180);
+        EXPECT_NEAR(b.bins[i], (ca - cb) + (ca * ca * ca - cb * cb * cb) / 3, 1e-15) << "bin " << i;
+    }
+    EXPECT_NEAR(b.total, 8.0 / 3, 1e-13);
+    EXPECT_EQ(b.bins[0], 0.0) << "element 0 idle";
+}
+
+// A form factor that vanishes everywhere gives nothing to normalise: no counts, not NaN.
+TEST(BinIntegrals, NoWeightGivesNoCounts)
+{
+    const rhunel::BinIntegrals b = rhunel::binIntegrals(20, [](double) { return 0.0; });
+    EXPECT_EQ(b.total, 0.0);
+    const rhunel::Expected counts = b.counts(1000);
+    EXPECT_TRUE(std::all_of(counts.begin(), counts.end(), [](double v) { return v == 0.0; }));
 }
 
 } // namespace
