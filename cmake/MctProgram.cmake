@@ -8,6 +8,25 @@
 #       PHYSICS <sources>      pure computations, no widgets
 #       SOURCES <sources>      module and windows
 #       ASSETS  <files>        under assets/, compiled into the program)
+# A program's name as its windows and launchers spell it: dartley -> Dartley.
+function(mct_program_title name out)
+    string(SUBSTRING ${name} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${name} 1 -1 rest)
+    set(${out} "${first}${rest}" PARENT_SCOPE)
+endfunction()
+
+# Every shipped program's sources and headers: what the translations and the web
+# site's fonts are cut from.
+function(mct_program_sources out)
+    set(globs)
+    foreach(program IN LISTS MCT_PROGRAMS)
+        list(APPEND globs ${PROJECT_SOURCE_DIR}/${program}/*.cpp ${PROJECT_SOURCE_DIR}/${program}/*.h)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${globs})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 function(mct_add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PHYSICS;SOURCES;ASSETS")
 
