@@ -88,7 +88,7 @@ Form1::Form1()
 
 Form1::~Form1() = default;
 
-void Form1::updateStatistics()
+StatisticsContent Form1::statisticsContent() const
 {
     const Summary s = module_->Results.summary();
     std::vector<StatLine> lines;
@@ -99,7 +99,7 @@ void Form1::updateStatistics()
                              QString::number(s.pi.sigma, 'f', 5) + QStringLiteral(" (1σ)"),
                          readingOf(s.pi.sigmasFromPi, QStringLiteral("π"))});
     lines.push_back({tr("乱数の種"), QString::number(module_->Random.seed()), QString()});
-    statistics().setContent(lines, {s.estimates, std::numbers::pi, funnel, tr("π の推定値")});
+    return {lines, {s.estimates, std::numbers::pi, funnel, tr("π の推定値")}};
 }
 
 void Form1::describePlots()

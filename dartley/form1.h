@@ -22,9 +22,9 @@ public:
     QLineEdit *Text3 = nullptr; // hits so far
 
     Module1 &module() { return *module_; }
+    common::StatisticsContent statisticsContent() const override;
 
 protected:
-    void updateStatistics() override;
     void describePlots() override;
 
 private:

@@ -16,7 +16,7 @@ constexpr FontDef Heading{fonts::PGothic, 18};
 constexpr FontDef Body{fonts::PGothic, 14.25};
 } // namespace
 
-Form2::Form2() : Form(Border::Dialog, QT_TR_NOOP("円周率 π"), 10710, 8790)
+Form2::Form2() : IntroWindow(QT_TR_NOOP("円周率 π"), 10710, 8790)
 {
     // clang-format off
     controls_.build(
@@ -84,19 +84,11 @@ Form2::Form2() : Form(Border::Dialog, QT_TR_NOOP("円周率 π"), 10710, 8790)
              .accessibleDescription = QT_TR_NOOP("半径 r の円と、それに外接する一辺 2r の正方形")},
         });
     // clang-format on
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    // Return goes on, as a click on the button does.
-    setDefaultButton(Command1);
+    setUp();
 }
 
 Form2::~Form2() = default;
 
-bool Form2::Load()
-{
-    Picture1->drawDiagram(DiagramSize, paintDiagram);
-    return true;
-}
-
-void Form2::Command1_Click() { handOver(form1_); }
+void Form2::drawPictures() { Picture1->drawDiagram(DiagramSize, paintDiagram); }
 
 } // namespace dartley

@@ -164,7 +164,7 @@ void Form1::viewChanged()
     describePlots();
 }
 
-void Form1::updateStatistics()
+StatisticsContent Form1::statisticsContent() const
 {
     const Module2 &m = *module_;
     std::vector<StatLine> lines;
@@ -203,9 +203,9 @@ void Form1::updateStatistics()
                          tr("ヒストグラムの最大が枠の上端、理論曲線の最大がその 0.9 の高さ："
                             "高さどうしは比べられない（Ctrl+F で同じ目盛り）")});
     const double spread = mean.theorySpread;
-    statistics().setContent(lines, {m.Results.MeanHistory.thinned(), mean.theory,
-                                    [spread](double n) { return spread / std::sqrt(n); },
-                                    tr("平均散乱角 [°]")});
+    return {lines,
+            {m.Results.MeanHistory.thinned(), mean.theory,
+             [spread](double n) { return spread / std::sqrt(n); }, tr("平均散乱角 [°]")}};
 }
 
 Form1::~Form1() = default;

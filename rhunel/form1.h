@@ -23,10 +23,10 @@ public:
     QLineEdit *Text2 = nullptr;             // photons so far
 
     Module2 &module() { return *module_; }
+    common::StatisticsContent statisticsContent() const override;
 
 protected:
     bool takeEnergy() override;
-    void updateStatistics() override;
     void describePlots() override;
     // The angular plot's legend, when it has one, in the new language.
     void retranslate() override;

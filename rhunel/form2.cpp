@@ -19,7 +19,7 @@ constexpr FontDef Body{fonts::PGothic, 12};
 }
 
 Form2::Form2(common::MaterialLoader loader)
-    : Form(Border::Dialog, QT_TR_NOOP("干渉性散乱"), 15570, 9105), loader_(std::move(loader))
+    : IntroWindow(QT_TR_NOOP("干渉性散乱"), 15570, 9105, std::move(loader))
 {
     // clang-format off
     controls_.build(
@@ -65,18 +65,10 @@ Form2::Form2(common::MaterialLoader loader)
              .accessibleDescription = QT_TR_NOOP("使い方の説明へ進む")},
         });
     // clang-format on
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    // Return goes on, as a click on the button does.
-    setDefaultButton(Command1);
+    setUp();
 }
 
 Form2::~Form2() = default;
-
-bool Form2::Load()
-{
-    drawPictures();
-    return true;
-}
 
 void Form2::drawPictures()
 {
@@ -86,9 +78,5 @@ void Form2::drawPictures()
     Picture1->clear();
     Picture1->drawDiagram(AtomDiagramSize, paintAtomDiagram);
 }
-
-void Form2::retranslate() { drawPictures(); }
-
-void Form2::Command1_Click() { handOver(form3_, loader_); }
 
 } // namespace rhunel

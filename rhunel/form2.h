@@ -3,7 +3,8 @@
 // and incoherent scattering at an atom.
 #pragma once
 
-#include "common/gui/form.h"
+#include "common/gui/introwindow.h"
+#include "rhunel/form3.h"
 #include "rhunel/module2.h"
 
 #include <memory>
@@ -12,9 +13,7 @@ class QPushButton;
 
 namespace rhunel {
 
-class Form3;
-
-class Form2 : public common::Form {
+class Form2 : public common::IntroWindow<Form3> {
     Q_OBJECT
 public:
     explicit Form2(common::MaterialLoader loader = dataFileLoader());
@@ -22,20 +21,11 @@ public:
 
     common::PictureBox *Picture1 = nullptr; // atom diagram
     common::PictureBox *Picture2 = nullptr; // the formula
-    QPushButton *Command1 = nullptr;        // "Next"
 
-    Form3 *form3() const { return form3_.get(); }
-    common::Controls &controls() { return controls_; }
+    Form3 *form3() const { return next(); }
 
 protected:
-    bool Load() override;
-    void retranslate() override;
-    void drawPictures();
-
-private:
-    void Command1_Click();
-    common::MaterialLoader loader_;
-    std::unique_ptr<Form3> form3_;
+    void drawPictures() override;
 };
 
 } // namespace rhunel

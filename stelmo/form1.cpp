@@ -158,7 +158,7 @@ void Form1::showInteractions(bool on)
         module_->redrawTracks();
 }
 
-void Form1::updateStatistics()
+StatisticsContent Form1::statisticsContent() const
 {
     const Module1 &m = *module_;
     const Summary &s = m.Results.summary();
@@ -216,8 +216,8 @@ void Form1::updateStatistics()
             {tr("被射体を抜けた光子"), QString::number(s.interactions.leftSlab), QString()});
     }
     const double mfp = law.meanFreePath;
-    statistics().setContent(
-        lines, {s.means, mfp, [mfp](double n) { return mfp / std::sqrt(n); }, tr("平均行程 [cm]")});
+    return {lines,
+            {s.means, mfp, [mfp](double n) { return mfp / std::sqrt(n); }, tr("平均行程 [cm]")}};
 }
 
 Form1::~Form1() = default;

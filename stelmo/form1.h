@@ -26,10 +26,10 @@ public:
     QLineEdit *Text5 = nullptr;             // 1/μ
 
     Module1 &module() { return *module_; }
+    common::StatisticsContent statisticsContent() const override;
 
 protected:
     bool takeEnergy() override;
-    void updateStatistics() override;
     void describePlots() override;
 
 private:

@@ -15,7 +15,7 @@ constexpr FontDef Mi{fonts::Meiryo, 14.25, false, true};
 } // namespace
 
 Form2::Form2(common::MaterialLoader loader)
-    : Form(Border::Dialog, QT_TR_NOOP("Free Path Length"), 12330, 8550), loader_(std::move(loader))
+    : IntroWindow(QT_TR_NOOP("Free Path Length"), 12330, 8550, std::move(loader))
 {
     // clang-format off
     controls_.build(
@@ -77,13 +77,9 @@ Form2::Form2(common::MaterialLoader loader)
              .accessibleDescription = QT_TR_NOOP("使い方の説明へ進む")},
         });
     // clang-format on
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    // Return goes on, as a click on the button does.
-    setDefaultButton(Command1);
+    setUp();
 }
 
 Form2::~Form2() = default;
-
-void Form2::Command1_Click() { handOver(form3_, loader_); }
 
 } // namespace stelmo

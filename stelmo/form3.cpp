@@ -19,7 +19,7 @@ constexpr unsigned Note = Opaque | AutoSize;
 } // namespace
 
 Form3::Form3(common::MaterialLoader loader)
-    : Form(Border::Dialog, QT_TR_NOOP("Free Path Length"), 15885, 10380), loader_(std::move(loader))
+    : IntroWindow(QT_TR_NOOP("Free Path Length"), 15885, 10380, std::move(loader))
 {
     // clang-format off
     controls_.build(
@@ -70,30 +70,16 @@ Form3::Form3(common::MaterialLoader loader)
              .accessibleDescription = QT_TR_NOOP("メインウィンドウへ進む")},
         });
     // clang-format on
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    // Return goes on, as a click on the button does.
-    setDefaultButton(Command1);
+    setUp();
 }
 
 Form3::~Form3() = default;
 
-bool Form3::Load()
-{
-    retranslate();
-    return true;
-}
-
-void Form3::retranslate()
+void Form3::drawPictures()
 {
     // The screenshot's notes are words: the picture of the language in use.
     Picture1->clear();
     Picture1->drawPicture(QImage(localizedAsset(QStringLiteral(":/stelmo/screenshot.jpg"))));
-}
-
-void Form3::Command1_Click()
-{
-    // Showing the main window loads it: the data file is read here, not at start.
-    handOver(form1_, loader_);
 }
 
 } // namespace stelmo

@@ -2,6 +2,7 @@
 // What a program's web page calls in it: the page's own menu button, for a tablet
 // without a right button or a keyboard; and what the page's windows are, for the
 // page's test and benchmark in a real browser.
+#include "common/gui/batchwindow.h"
 #include "common/gui/contextmenu.h"
 #include "common/gui/pacer.h"
 
@@ -58,7 +59,8 @@ QJsonObject rectOf(const QWidget &w)
 
 // The visible windows (the client area and the frame around it), each with its named
 // buttons and text boxes (where they are on the page, in CSS pixels, and what they
-// show), and whether a batch runs: a page's state as a test reads it, in JSON.
+// show) and a main window with its results' summary, and whether a batch runs: a
+// page's state as a test reads it, in JSON.
 std::string windows()
 {
     QJsonArray list;
@@ -89,6 +91,15 @@ std::string windows()
             controls.append(control);
         }
         window[QStringLiteral("controls")] = controls;
+        // A main window's results as its statistics window reads them.
+        if (auto *main = qobject_cast<common::BatchWindow *>(w)) {
+            QJsonArray summary;
+            for (const common::StatLine &line : main->statisticsContent().lines)
+                summary.append(QJsonObject{{QStringLiteral("name"), line.name},
+                                           {QStringLiteral("value"), line.value},
+                                           {QStringLiteral("reading"), line.reading}});
+            window[QStringLiteral("summary")] = summary;
+        }
         list.append(window);
     }
     const QWidget *focus = QApplication::focusWidget();

@@ -50,7 +50,10 @@ void BatchWindow::setUp(const Setup &setup)
         [this](int seed) { useSeed(seed); });
     const ExportSource exports{this, setup.exportStem, [this] { return resultsCsv(); }};
     menu_->addExports(exports);
-    stats_ = new StatisticsWindow(this, setup.statisticsTitle, [this] { updateStatistics(); });
+    stats_ = new StatisticsWindow(this, setup.statisticsTitle, [this] {
+        const StatisticsContent content = statisticsContent();
+        stats_->setContent(content.lines, content.convergence);
+    });
     if (setup.bandsText)
         menu_->addToggle(setup.bandsText, {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this](bool on) {
             module_->ShowBands = on;

@@ -89,8 +89,13 @@ protected:
     // The typed energy checked and handed to the module; false (after a warning, if
     // any) when no batch may run.
     virtual bool takeEnergy() { return true; }
-    // The statistics window's content from the results so far.
-    virtual void updateStatistics() = 0;
+
+public:
+    // The results so far as the statistics window shows them: the program's summary in
+    // its own words.
+    virtual StatisticsContent statisticsContent() const = 0;
+
+protected:
     // What the plots show now, for a screen reader.
     virtual void describePlots() = 0;
 

@@ -64,6 +64,13 @@ ConvergenceLayout convergenceLayout(QSizeF picture, const QFontMetricsF &metrics
 
 // The statistics of a main window, not modal, in type large enough for a projector,
 // with the convergence plot drawn on a PictureBox (so it exports like the others).
+// What a program's results say: the lines and the convergence plot of the statistics
+// window, and what a web page's state reports of them.
+struct StatisticsContent {
+    std::vector<StatLine> lines;
+    Convergence convergence;
+};
+
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:

@@ -161,6 +161,12 @@ try {
 
     for (let n = 0; n < presses[program]; n++)
       main = await press(page, main);
+    // The page's state reads the results' summary the statistics window shows: its
+    // count is the count box's.
+    const counted = (main.summary || []).find((l) => /^(光子数|点の数)$/.test(l.name));
+    check(counted && counted.value === control(main, 'Text2').text,
+          `${program}: the page's summary counts ${counted ? counted.value : 'nothing'} ` +
+          `as the window's box ${control(main, 'Text2').text}`);
     const csv = await downloadCsv(page);
     check(csv.name === `${program}.csv`, `${program}: the download is named ${csv.name}`);
     const diff = sameCsv(csv.text, desktop(program, presses[program]));
