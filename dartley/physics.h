@@ -55,6 +55,7 @@ struct BatchResult {
     std::int64_t hits = 0;
     double estimate = 0;
     double sigma = 0;
+    bool operator==(const BatchResult &) const = default;
 };
 
 // The result after `batch` batches with `hits` hits among their points.

@@ -10,14 +10,6 @@
 
 namespace {
 
-TEST(DartleyKeys, ResultBoxesAreReadOnly)
-{
-    dartley::Form1 form;
-    batchkeys::prepare(form);
-    batchkeys::resultBoxesAreReadOnly(form, {form.Text1, form.Text2, form.Text3}, false);
-    form.hide();
-}
-
 // Return, Enter, F5 and Page Down run a batch from anywhere in the window, as GO does;
 // the menu offers the same.
 TEST(DartleyKeys, ReturnF5AndPageDownRunABatch)

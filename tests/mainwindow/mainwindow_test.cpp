@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The main window of every program whose batches a pacer runs, checked once for all of
-// them: pause, single steps and pace; the keys that run batches; the menu and its
-// shortcuts; seeds; other materials; runs of many batches; the ±2σ band; the tab order;
-// a monkey. Each program comes in through a small traits struct (below); where a check
-// does not apply to a program, a trait says so and the check is skipped.
+// The main window of every program, checked once for all of them: pause, single steps and pace; the
+// keys that run batches; the menu and its shortcuts; seeds; other materials; runs of many batches;
+// the ±2σ band; the tab order; a monkey. Each program comes in through a small traits struct
+// (below); where a check does not apply to a program, a trait says so and the check is skipped.
 #include "common/core/csv.h"
 #include "common/core/materialfile.h"
 #include "common/core/materials.h"
@@ -15,6 +14,7 @@
 #include "common/gui/picturebox.h"
 #include "common/gui/plotnote.h"
 #include "common/gui/statswindow.h"
+#include "dartley/form1.h"
 #include "rhunel/form1.h"
 #include "rhunel/physics.h"
 #include "stelmo/form1.h"
@@ -64,15 +64,18 @@ struct MenuEntry {
 //   sampled(form)           a batch's results as text: equal runs give equal texts
 //   expectNoResults(form)   the program's own results empty (after a new material)
 //   expectConsistent(form)  the program's own invariants, after every monkey event
-//   bandEntry, viewEntries  the band's menu entry and the program's entries after it
-//   bandColour              the colour of the ±2σ band in Picture2
+//   plots(form)             its plots, the one that shows the results against theory last
+//   bandEntry, viewEntries  the band's menu entry (empty: no band) and the program's
+//                           entries after it
+//   bandColour              the colour of the ±2σ band in the results' plot
 //   tabOrder                the controls Tab visits from Picture1, back to Picture1
 //   materialBlocks, defaultMaterialLabel, waterLabel
 //                           what of a material file it reads; how its plot names a material
 //   hasEnergyBox            Text1 holds a typed energy (else it shows a result)
 //   hasMaterials            the menu offers other materials
 //   pausable                a batch spans many turns of the event loop, so it can be
-//                           paused, stepped and looked into half-way
+//                           paused, stepped and looked into half-way, at a pace chosen
+//   continueOnceRun         GO reads Continue from the first batch on, Reset or not
 struct Stelmo {
     using Form = stelmo::Form1;
     static constexpr const char *name = "Stelmo";
@@ -80,6 +83,7 @@ struct Stelmo {
     static constexpr bool hasEnergyBox = true;
     static constexpr bool hasMaterials = true;
     static constexpr bool pausable = true;
+    static constexpr bool continueOnceRun = false;
     static constexpr common::MaterialBlocks materialBlocks = common::MaterialBlocks::Attenuation;
     static constexpr const char *tabOrder[] = {"Picture2", "Command1", "Command2", "Text1",
                                                "Command3", "Text2",    "Text3",    "Text4",
@@ -94,10 +98,15 @@ struct Stelmo {
     {
         return {form.Text2, form.Text3, form.Text4, form.Text5};
     }
+    static std::vector<common::PictureBox *> plots(Form &form)
+    {
+        return {form.Picture1, form.Picture2};
+    }
     static void expectSameSample(Form &a, Form &b)
     {
         EXPECT_EQ(a.module().Results.TransmittedCount, b.module().Results.TransmittedCount);
         EXPECT_EQ(a.module().Results.PathSum, b.module().Results.PathSum);
+        EXPECT_EQ(a.module().Results.MeanHistory, b.module().Results.MeanHistory);
     }
     static QString sampled(Form &form)
     {
@@ -140,6 +149,7 @@ struct Rhunel {
     static constexpr bool hasEnergyBox = true;
     static constexpr bool hasMaterials = true;
     static constexpr bool pausable = true;
+    static constexpr bool continueOnceRun = false;
     static constexpr common::MaterialBlocks materialBlocks = common::MaterialBlocks::All;
     static constexpr const char *tabOrder[] = {"Picture2", "Command1", "Command2", "Text1",
                                                "Command3", "Text2",    "Picture1"};
@@ -147,10 +157,15 @@ struct Rhunel {
     static std::unique_ptr<Form> make() { return std::make_unique<Form>(synthetic::source); }
     static std::int64_t count(Form &form) { return form.module().photonCount(); }
     static std::vector<QLineEdit *> resultBoxes(Form &form) { return {form.Text2}; }
+    static std::vector<common::PictureBox *> plots(Form &form)
+    {
+        return {form.Picture1, form.Picture2};
+    }
     static void expectSameSample(Form &a, Form &b)
     {
         EXPECT_EQ(a.module().Results.AngleHistogram, b.module().Results.AngleHistogram);
         EXPECT_EQ(a.module().Results.AngleSum, b.module().Results.AngleSum);
+        EXPECT_EQ(a.module().Results.MeanHistory, b.module().Results.MeanHistory);
     }
     static QString sampled(Form &form)
     {
@@ -185,7 +200,53 @@ struct Rhunel {
     static inline const QString waterLabel = QStringLiteral("in water");
 };
 
-using Programs = ::testing::Types<Stelmo, Rhunel>;
+struct Dartley {
+    using Form = dartley::Form1;
+    static constexpr const char *name = "Dartley";
+    static constexpr int perBatch = dartley::PointsPerBatch;
+    static constexpr bool hasEnergyBox = false;
+    static constexpr bool hasMaterials = false;
+    static constexpr bool pausable = false;
+    static constexpr bool continueOnceRun = true;
+    static constexpr common::MaterialBlocks materialBlocks = common::MaterialBlocks::Attenuation;
+    static constexpr const char *tabOrder[] = {"Command1", "Command2", "Text1",   "Text2",
+                                               "Text3",    "Command3", "Picture1"};
+
+    static std::unique_ptr<Form> make() { return std::make_unique<Form>(); }
+    static std::int64_t count(Form &form) { return form.module().photonCount(); }
+    static std::vector<QLineEdit *> resultBoxes(Form &form)
+    {
+        return {form.Text2, form.Text3, form.Text1};
+    }
+    static std::vector<common::PictureBox *> plots(Form &form) { return {form.Picture1}; }
+    static void expectSameSample(Form &a, Form &b)
+    {
+        EXPECT_EQ(a.module().Results.HitCount(), b.module().Results.HitCount());
+        EXPECT_EQ(a.module().Results.History, b.module().Results.History);
+    }
+    static QString sampled(Form &form) { return form.Text3->text() + form.Text1->text(); }
+    static void expectNoResults(Form &form) { EXPECT_TRUE(form.module().Results.History.empty()); }
+    // The boxes show what the counts say: hits, points and 4 hits / points.
+    static void expectConsistent(Form &form)
+    {
+        const dartley::Module1Results &r = form.module().Results;
+        const std::int64_t points = 1000 * (r.BatchNumber() - 1);
+        ASSERT_EQ(r.points(), points);
+        ASSERT_GE(r.HitCount(), 0);
+        ASSERT_LE(r.HitCount(), points);
+        if (points == 0)
+            return;
+        ASSERT_EQ(form.Text3->text(), QString::number(r.HitCount()));
+        ASSERT_EQ(form.Text1->text(), QString::number(4.0 * r.HitCount() / points, 'f', 5));
+    }
+    static inline const QString bandEntry;
+    static inline const std::vector<MenuEntry> viewEntries;
+    static QColor bandColour() { return {}; }
+    static inline const QString defaultMaterialLabel;
+    static inline const QString waterLabel;
+};
+
+using Programs = ::testing::Types<Dartley, Stelmo, Rhunel>;
 
 struct ProgramName {
     template <class T> static std::string GetName(int) { return T::name; }
@@ -224,8 +285,9 @@ protected:
         for (std::size_t i = 0; i < boxes.size(); ++i)
             EXPECT_EQ(boxes[i]->text(), others[i]->text()) << boxes[i]->objectName().toStdString();
         T::expectSameSample(a, b);
-        EXPECT_TRUE(a.Picture1->image() == b.Picture1->image());
-        EXPECT_TRUE(a.Picture2->image() == b.Picture2->image());
+        const auto plots = T::plots(a), otherPlots = T::plots(b);
+        for (std::size_t i = 0; i < plots.size(); ++i)
+            EXPECT_TRUE(plots[i]->image() == otherPlots[i]->image()) << i;
     }
 
     std::unique_ptr<Form> owned = T::make();
@@ -360,6 +422,8 @@ TYPED_TEST(MainWindow, ExitWhilePausedEndsAtOnce)
 // Ctrl+1, Ctrl+2 and Ctrl+3 choose the pace, from any control but a text box's text.
 TYPED_TEST(MainWindow, CtrlDigitsChooseThePace)
 {
+    if (!TypeParam::pausable)
+        GTEST_SKIP() << "a batch is over at once: no pace to choose";
     auto &form = this->form;
     form.Picture1->setFocus();
     press(&form, Qt::Key_1, Qt::ControlModifier);
@@ -492,45 +556,48 @@ TYPED_TEST(MainWindow, ContextMenuHoldsTheEntriesWithTheirShortcuts)
     std::vector<MenuEntry> expected = {
         {QStringLiteral("次のバッチを実行(&G)"), QKeySequence(Qt::Key_F5)},
         {QStringLiteral("10 回(&T)"), QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-        {QStringLiteral("100 回(&H)"), QKeySequence(Qt::CTRL | Qt::Key_F5)},
-        {QStringLiteral("ICRU 軟部組織(&T)"), QKeySequence()},
-        {QStringLiteral("水(&W)"), QKeySequence()},
-        {QStringLiteral("皮質骨(&B)"), QKeySequence()},
-        {QStringLiteral("脂肪組織(&F)"), QKeySequence()},
-        {QStringLiteral("筋肉(&M)"), QKeySequence()},
-        {QStringLiteral("肺(&L)"), QKeySequence()},
-        {QStringLiteral("PMMA(&A)"), QKeySequence()},
-        {QStringLiteral("アルミニウム(&U)"), QKeySequence()},
-        {QStringLiteral("銅(&C)"), QKeySequence()},
-        {QStringLiteral("鉛(&P)"), QKeySequence()},
-        {QStringLiteral("新しい種(&N)"), QKeySequence()},
-        {QStringLiteral("種を入力…(&E)"), QKeySequence()},
-        {QStringLiteral("最初の種 3783 に戻す(&D)"), QKeySequence()},
-        {QStringLiteral("低速（1 バッチ約 10 秒）(&L)"), QKeySequence(Qt::CTRL | Qt::Key_1)},
-        {QStringLiteral("標準（1 バッチ約 2 秒）(&N)"), QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {QStringLiteral("高速（待ちなし）(&F)"), QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {QStringLiteral("一時停止(&P)"), QKeySequence(Qt::Key_P)},
-        {QStringLiteral("光子を 1 個だけ進める(&O)"), QKeySequence(Qt::Key_N)},
-        {QStringLiteral("この図をコピー(&C)"), QKeySequence()},
-        {QStringLiteral("この図を画像として保存…(&I)"), QKeySequence()},
-        {QStringLiteral("データを CSV で保存…(&D)"), QKeySequence()},
-        {QStringLiteral("ウィンドウをコピー(&W)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-        {QStringLiteral("ウィンドウを画像として保存…(&E)"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {QStringLiteral("結果を CSV で保存…(&R)"), QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {T::bandEntry, QKeySequence(Qt::CTRL | Qt::Key_B)},
-        {QStringLiteral("統計ウィンドウ(&K)"), QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {QStringLiteral("日本語(&J)"), QKeySequence()},
-        {QStringLiteral("English(&E)"), QKeySequence()},
-        {QStringLiteral("拡大(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-        {QStringLiteral("縮小(&O)"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-        {QStringLiteral("100 %(&1)"), QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {QStringLiteral("キーとメニューの一覧(&Y)"), QKeySequence(Qt::Key_F1)},
-        {QStringLiteral("このプログラムについて…(&V)"), QKeySequence()},
+        {QStringLiteral("100 回(&H)"), QKeySequence(Qt::CTRL | Qt::Key_F5)}};
+    const auto add = [&expected](std::initializer_list<MenuEntry> more) {
+        expected.insert(expected.end(), more.begin(), more.end());
     };
-    const auto afterBand = std::find_if(expected.begin(), expected.end(),
-                                        [](const MenuEntry &e) { return e.text == T::bandEntry; });
-    expected.insert(afterBand + 1, T::viewEntries.begin(), T::viewEntries.end());
+    if (T::hasMaterials)
+        add({{QStringLiteral("ICRU 軟部組織(&T)"), QKeySequence()},
+             {QStringLiteral("水(&W)"), QKeySequence()},
+             {QStringLiteral("皮質骨(&B)"), QKeySequence()},
+             {QStringLiteral("脂肪組織(&F)"), QKeySequence()},
+             {QStringLiteral("筋肉(&M)"), QKeySequence()},
+             {QStringLiteral("肺(&L)"), QKeySequence()},
+             {QStringLiteral("PMMA(&A)"), QKeySequence()},
+             {QStringLiteral("アルミニウム(&U)"), QKeySequence()},
+             {QStringLiteral("銅(&C)"), QKeySequence()},
+             {QStringLiteral("鉛(&P)"), QKeySequence()}});
+    add({{QStringLiteral("新しい種(&N)"), QKeySequence()},
+         {QStringLiteral("種を入力…(&E)"), QKeySequence()},
+         {QStringLiteral("最初の種 3783 に戻す(&D)"), QKeySequence()}});
+    if (T::pausable)
+        add({{QStringLiteral("低速（1 バッチ約 10 秒）(&L)"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+             {QStringLiteral("標準（1 バッチ約 2 秒）(&N)"), QKeySequence(Qt::CTRL | Qt::Key_2)},
+             {QStringLiteral("高速（待ちなし）(&F)"), QKeySequence(Qt::CTRL | Qt::Key_3)},
+             {QStringLiteral("一時停止(&P)"), QKeySequence(Qt::Key_P)},
+             {QStringLiteral("光子を 1 個だけ進める(&O)"), QKeySequence(Qt::Key_N)}});
+    add({{QStringLiteral("この図をコピー(&C)"), QKeySequence()},
+         {QStringLiteral("この図を画像として保存…(&I)"), QKeySequence()},
+         {QStringLiteral("データを CSV で保存…(&D)"), QKeySequence()},
+         {QStringLiteral("ウィンドウをコピー(&W)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+         {QStringLiteral("ウィンドウを画像として保存…(&E)"),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         {QStringLiteral("結果を CSV で保存…(&R)"), QKeySequence(Qt::CTRL | Qt::Key_S)}});
+    if (!T::bandEntry.isEmpty())
+        add({{T::bandEntry, QKeySequence(Qt::CTRL | Qt::Key_B)}});
+    expected.insert(expected.end(), T::viewEntries.begin(), T::viewEntries.end());
+    add({{QStringLiteral("統計ウィンドウ(&K)"), QKeySequence(Qt::CTRL | Qt::Key_T)},
+         {QStringLiteral("日本語(&J)"), QKeySequence()},
+         {QStringLiteral("English(&E)"), QKeySequence()},
+         {QStringLiteral("拡大(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+         {QStringLiteral("縮小(&O)"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+         {QStringLiteral("100 %(&1)"), QKeySequence(Qt::CTRL | Qt::Key_0)},
+         {QStringLiteral("キーとメニューの一覧(&Y)"), QKeySequence(Qt::Key_F1)},
+         {QStringLiteral("このプログラムについて…(&V)"), QKeySequence()}});
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(entries[i].text, expected[i].text) << i;
@@ -561,7 +628,8 @@ TYPED_TEST(MainWindow, LongTouchOnAPlotOpensTheMenu)
 {
     auto &form = this->form;
     QMenu *menu = form.contextMenu().menu();
-    const QPoint at = form.Picture2->rect().center();
+    common::PictureBox *plot = TypeParam::plots(form).back();
+    const QPoint at = plot->rect().center();
     struct Case {
         const char *what;
         int holdMs;
@@ -575,13 +643,12 @@ TYPED_TEST(MainWindow, LongTouchOnAPlotOpensTheMenu)
           Case{"mouse button held", 900, {}, true, false}}) {
         SCOPED_TRACE(c.what);
         if (c.mouse) {
-            QTest::mousePress(form.Picture2, Qt::LeftButton, {}, at);
+            QTest::mousePress(plot, Qt::LeftButton, {}, at);
         } else {
-            QTest::touchEvent(form.window(), touchScreen())
-                .press(0, form.Picture2->mapTo(&form, at), &form);
+            QTest::touchEvent(form.window(), touchScreen()).press(0, plot->mapTo(&form, at), &form);
             if (!c.moveBy.isNull())
                 QTest::touchEvent(form.window(), touchScreen())
-                    .move(0, form.Picture2->mapTo(&form, at + c.moveBy), &form);
+                    .move(0, plot->mapTo(&form, at + c.moveBy), &form);
         }
         QTest::qWait(c.holdMs);
         EXPECT_EQ(menu->isVisible(), c.opens);
@@ -593,10 +660,10 @@ TYPED_TEST(MainWindow, LongTouchOnAPlotOpensTheMenu)
             menu->close();
         }
         if (c.mouse)
-            QTest::mouseRelease(form.Picture2, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(plot, Qt::LeftButton, {}, at);
         else
             QTest::touchEvent(form.window(), touchScreen())
-                .release(0, form.Picture2->mapTo(&form, at + c.moveBy), &form);
+                .release(0, plot->mapTo(&form, at + c.moveBy), &form);
         testutil::settleApplication();
         EXPECT_FALSE(menu->isVisible());
     }
@@ -936,7 +1003,6 @@ TYPED_TEST(MainWindow, HundredAtOnceEqualsHundredPresses)
     for (int i = 0; i < 100; ++i)
         QTest::mouseClick(pressed->Command1, Qt::LeftButton);
     this->expectSameResults(form, *pressed);
-    EXPECT_EQ(form.module().Results.MeanHistory, pressed->module().Results.MeanHistory);
     pressed->hide();
 }
 
@@ -945,16 +1011,19 @@ TYPED_TEST(MainWindow, HundredAtOnceEqualsHundredPresses)
 // The ±2σ band is off as described; Ctrl+B draws it and takes it away again.
 TYPED_TEST(MainWindow, CtrlBTogglesTheBand)
 {
+    if (TypeParam::bandEntry.isEmpty())
+        GTEST_SKIP() << "no band";
     auto &form = this->form;
     this->batch();
-    const QImage described = form.Picture2->image();
+    common::PictureBox *plot = TypeParam::plots(form).back();
+    const QImage described = plot->image();
     const QColor band = TypeParam::bandColour();
-    EXPECT_EQ(testutil::pixelsOf(form.Picture2, band), 0);
+    EXPECT_EQ(testutil::pixelsOf(plot, band), 0);
     form.Picture1->setFocus();
     press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_GT(testutil::pixelsOf(form.Picture2, band), 200);
+    EXPECT_GT(testutil::pixelsOf(plot, band), 200);
     press(&form, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(form.Picture2->image() == described);
+    EXPECT_TRUE(plot->image() == described);
 }
 
 TYPED_TEST(MainWindow, TabVisitsTheControlsInTurn)
@@ -980,7 +1049,9 @@ template <class T> void expectConsistent(typename T::Form &form)
     ASSERT_EQ(photons % T::perBatch, 0);
     if (photons == 0) {
         ASSERT_TRUE(form.Text2->text().isEmpty());
-        ASSERT_EQ(form.Command1->text(), QStringLiteral("GO"));
+        if constexpr (!T::continueOnceRun) {
+            ASSERT_EQ(form.Command1->text(), QStringLiteral("GO"));
+        }
         return;
     }
     ASSERT_EQ(form.Text2->text(), QString::number(photons));

@@ -112,8 +112,8 @@ public:
 
     void type(QLineEdit *box, const QString &text)
     {
-        if (!box->isEnabled() || !box->isVisible())
-            return; // a disabled box takes no input, as for a user
+        if (!box->isEnabled() || !box->isVisible() || box->isReadOnly())
+            return; // a disabled or read-only box takes no input, as for a user
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         box->insert(text);
