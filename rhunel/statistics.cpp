@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace rhunel {
@@ -70,35 +71,7 @@ double bandEdge(double expected, int side)
 
 ChiSquare chiSquare(const Histogram &histogram, const Expected &expected)
 {
-    struct Group {
-        double observed = 0, expected = 0;
-    };
-    std::vector<Group> groups;
-    Group open;
-    for (int i = 1; i <= AngleBins; ++i) {
-        open.observed += static_cast<double>(histogram[i]);
-        open.expected += expected[i];
-        if (open.expected >= 5) {
-            groups.push_back(open);
-            open = {};
-        }
-    }
-    if (open.expected > 0 || open.observed > 0) {
-        if (groups.empty()) {
-            groups.push_back(open);
-        } else {
-            groups.back().observed += open.observed;
-            groups.back().expected += open.expected;
-        }
-    }
-    ChiSquare result;
-    for (const Group &g : groups)
-        if (g.expected > 0)
-            result.chi2 += (g.observed - g.expected) * (g.observed - g.expected) / g.expected;
-    result.ndf = int(groups.size()) - 1;
-    result.pValue = result.ndf >= 1 ? common::chiSquarePValue(result.chi2, result.ndf)
-                                    : std::numeric_limits<double>::quiet_NaN();
-    return result;
+    return common::chiSquare(std::span(histogram).subspan(1), std::span(expected).subspan(1));
 }
 
 AngleMoments angleMoments(double energyKeV, const FormFactorFunction &formFactor)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/core/materials.h"
+#include "common/core/statmath.h"
 #include "rhunel/physics.h"
 
 #include <array>
@@ -30,15 +31,9 @@ Expected expectedCounts(double energyKeV, const FormFactorFunction &formFactor,
 // histogram falls inside about 95 % of the time.
 double bandEdge(double expected, int side);
 
-// Pearson's χ² of the histogram against the expected counts, bins merged from bin 1
-// upwards into groups whose expected count is at least 5 (a last group under 5 joins
-// the one before, the usual rule for the χ² approximation); ndf = groups − 1 (the total
-// is fixed); p the probability of a χ² this large by chance.
-struct ChiSquare {
-    double chi2 = 0;
-    int ndf = 0;
-    double pValue = 1;
-};
+// Pearson's χ² of the histogram against the expected counts over bins 1..180, grouped
+// from bin 1 upwards as common::chiSquare groups them.
+using ChiSquare = common::ChiSquare;
 ChiSquare chiSquare(const Histogram &histogram, const Expected &expected);
 
 // The mean scattering angle (degrees) of the coherent distribution for a form factor,

@@ -279,6 +279,145 @@ QString readMaterial(QIODevice &device, const QString &name, MaterialBlocks bloc
     return QString();
 }
 
+// A count in a header: a whole number from lowest to highest, or the report.
+QString checkCount(double n, int lowest, int highest, const QString &what, int item, int line,
+                   const ItemReader &reader)
+{
+    if (n != std::floor(n) || n < lowest || n > highest)
+        return reader.where(item, line) +
+               MaterialFileText::tr(": the number of %1 is %2, but it must be a whole number "
+                                    "from %3 to %4")
+                   .arg(what)
+                   .arg(n)
+                   .arg(lowest)
+                   .arg(highest);
+    return QString();
+}
+
+// What Kinel relies on: S is an acceptance probability S/Z once divided by Z, the grid
+// starts where S vanishes and reaches every momentum transfer of a run, and the
+// expected acceptances can be interpolated in energy.
+QString checkIncoherent(const IncoherentTable &t, const std::vector<Item> &items,
+                        const ItemReader &reader)
+{
+    auto at = [&](int item) { return reader.where(item, items[size_t(item - 1)].line); };
+    const int rows = int(t.MomentumTransfer.size());
+    if (!(t.Electrons > 0))
+        return at(3) + MaterialFileText::tr(": the number of electrons Z is not positive");
+    for (int i = 0; i < rows; ++i) {
+        const int item = 4 + 2 * i;
+        const double x = t.MomentumTransfer[size_t(i)];
+        const double s = t.ScatteringFunction[size_t(i)];
+        if (i == 0 && x != 0)
+            return at(item) +
+                   MaterialFileText::tr(": the first momentum transfer must be 0, where S is 0");
+        if (i == 0 && s != 0)
+            return at(item + 1) + MaterialFileText::tr(": S(0) must be 0");
+        if (i > 0 && !(x > t.MomentumTransfer[size_t(i - 1)]))
+            return at(item) +
+                   MaterialFileText::tr(": the momentum transfers must rise from row to row, but "
+                                        "row %1 does not lie above row %2")
+                       .arg(i)
+                       .arg(i - 1);
+        if (!(s >= 0 && s <= t.Electrons))
+            return at(item + 1) +
+                   MaterialFileText::tr(": S of row %1 is %2, but it must lie from 0 to Z = %3")
+                       .arg(i)
+                       .arg(s)
+                       .arg(t.Electrons);
+    }
+    if (t.MomentumTransfer.back() < LargestIncoherentTransfer)
+        return at(2 + 2 * rows) +
+               MaterialFileText::tr(": the last momentum transfer is %1 1/angstrom, but the rows "
+                                    "must reach %2 (straight back at 999 keV)")
+                   .arg(t.MomentumTransfer.back())
+                   .arg(LargestIncoherentTransfer);
+    for (int i = 0; i < int(t.AcceptanceEnergy.size()); ++i) {
+        const int item = 4 + 2 * rows + 3 * i;
+        const double e = t.AcceptanceEnergy[size_t(i)];
+        const double a = t.ExpectedAcceptance[size_t(i)];
+        if (!(e > 0))
+            return at(item) +
+                   MaterialFileText::tr(": the energy of acceptance row %1 is not positive").arg(i);
+        if (i > 0 && !(e > t.AcceptanceEnergy[size_t(i - 1)]))
+            return at(item) +
+                   MaterialFileText::tr(": the energies must rise from row to row, but acceptance "
+                                        "row %1 (%2 keV) does not lie above row %3 (%4 keV)")
+                       .arg(i)
+                       .arg(e)
+                       .arg(i - 1)
+                       .arg(t.AcceptanceEnergy[size_t(i - 1)]);
+        if (!(a > 0 && a <= 1))
+            return at(item + 1) +
+                   MaterialFileText::tr(": the acceptance of row %1 is %2, but it must lie above "
+                                        "0 and at most 1")
+                       .arg(i)
+                       .arg(a);
+        if (!(t.CrossSectionRatio[size_t(i)] > 0))
+            return at(item + 2) +
+                   MaterialFileText::tr(": the cross-section ratio of row %1 is not positive")
+                       .arg(i);
+    }
+    return QString();
+}
+
+QString readIncoherent(QIODevice &device, const QString &name, IncoherentTable &table)
+{
+    table = IncoherentTable{};
+    ItemReader reader(device, name);
+    std::vector<Item> items;
+    if (QString error = reader.read(3, items); !error.isEmpty())
+        return error;
+    if (items.empty())
+        return name + MaterialFileText::tr(": the file is empty; it must start with the number of "
+                                           "S(x) rows");
+    if (QString error = checkCount(items[0].value, 2, MaxScatteringRows,
+                                   MaterialFileText::tr("S(x) rows"), 1, items[0].line, reader);
+        !error.isEmpty())
+        return error;
+    if (items.size() >= 2) {
+        if (QString error =
+                checkCount(items[1].value, 1, MaxAcceptanceRows,
+                           MaterialFileText::tr("acceptance rows"), 2, items[1].line, reader);
+            !error.isEmpty())
+            return error;
+    }
+    const int rows = int(items[0].value);
+    const int acceptanceRows = items.size() >= 2 ? int(items[1].value) : 1;
+    const int needed = 3 + 2 * rows + 3 * acceptanceRows;
+    if (items.size() >= 3) {
+        if (QString error = reader.read(needed, items); !error.isEmpty())
+            return error;
+    }
+    if (int(items.size()) < needed) {
+        const int have = int(items.size());
+        return name +
+               MaterialFileText::tr(": the file ends after item %1 (line %2), but %3 items are "
+                                    "needed (the header, %4 and %5)")
+                   .arg(have)
+                   .arg(items.back().line)
+                   .arg(needed)
+                   .arg(plural(rows, "S(x) row", "S(x) rows"))
+                   .arg(plural(acceptanceRows, "acceptance row", "acceptance rows"));
+    }
+    IncoherentTable t;
+    t.Electrons = items[2].value;
+    size_t k = 3;
+    for (int i = 0; i < rows; ++i) {
+        t.MomentumTransfer.push_back(items[k++].value);
+        t.ScatteringFunction.push_back(items[k++].value);
+    }
+    for (int i = 0; i < acceptanceRows; ++i) {
+        t.AcceptanceEnergy.push_back(items[k++].value);
+        t.ExpectedAcceptance.push_back(items[k++].value);
+        t.CrossSectionRatio.push_back(items[k++].value);
+    }
+    if (QString error = checkIncoherent(t, items, reader); !error.isEmpty())
+        return error;
+    table = std::move(t);
+    return QString();
+}
+
 } // namespace
 
 QString readMaterialText(const QByteArray &text, const QString &fileName, MaterialBlocks blocks,
@@ -302,11 +441,48 @@ QString readMaterialFile(const QString &path, MaterialBlocks blocks, MaterialTab
     return readMaterial(file, name, blocks, table);
 }
 
+QString incoherentFileName(const QString &materialFileName)
+{
+    QString name = materialFileName;
+    if (name.endsWith(QLatin1String(".dat")))
+        name.chop(4);
+    return name + QStringLiteral(".incoh");
+}
+
+QString readIncoherentText(const QByteArray &text, const QString &fileName, IncoherentTable &table)
+{
+    QByteArray copy = text;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return readIncoherent(buffer, fileName, table);
+}
+
+QString readIncoherentFile(const QString &path, IncoherentTable &table)
+{
+    table = IncoherentTable{};
+    const QString name = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isDir())
+        return name + MaterialFileText::tr(": this is a folder, not the data file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return name + MaterialFileText::tr(": cannot be opened (%1)").arg(file.errorString());
+    return readIncoherent(file, name, table);
+}
+
 namespace {
 QStringList &folders()
 {
     static QStringList folders{QStringLiteral(".")};
     return folders;
+}
+
+QString notFoundReport(const QString &fileName, const QStringList &candidates)
+{
+    QString report =
+        MaterialFileText::tr("The data file %1 was not found. Looked in:").arg(fileName);
+    for (const QString &path : candidates)
+        report += QStringLiteral("\n  ") + QDir::toNativeSeparators(path);
+    return report;
 }
 } // namespace
 
@@ -331,11 +507,17 @@ QString loadMaterialFile(MaterialBlocks blocks, MaterialTable &table, const QStr
         if (QFileInfo::exists(path))
             return readMaterialFile(path, blocks, table);
     table = MaterialTable{};
-    QString report =
-        MaterialFileText::tr("The data file %1 was not found. Looked in:").arg(fileName);
+    return notFoundReport(fileName, candidates);
+}
+
+QString loadIncoherentFile(IncoherentTable &table, const QString &fileName)
+{
+    const QStringList candidates = materialFileCandidates(fileName);
     for (const QString &path : candidates)
-        report += QStringLiteral("\n  ") + QDir::toNativeSeparators(path);
-    return report;
+        if (QFileInfo::exists(path))
+            return readIncoherentFile(path, table);
+    table = IncoherentTable{};
+    return notFoundReport(fileName, candidates);
 }
 
 MaterialLoader materialFileLoader(MaterialBlocks blocks)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace common {
 
@@ -72,5 +73,41 @@ MaterialLoader materialFileLoader(MaterialBlocks blocks);
 using MaterialFileReader = std::function<QString(const QString &fileName, MaterialTable &)>;
 // loadMaterialFile of that name, for the blocks the program reads.
 MaterialFileReader materialFileReader(MaterialBlocks blocks);
+
+// Kinel's table of a material, from the file beside the material's (water.incoh beside
+// water.dat): the incoherent scattering function S(x) of the material's mean atom, and
+// what share of the angles drawn from the Klein-Nishina law its rejection by S/Z should
+// keep, worked out from other data (tools/README.md says how). The rows are counted
+// from 0, as written.
+inline constexpr int MaxScatteringRows = 400;
+inline constexpr int MaxAcceptanceRows = 100;
+// The grid must reach x = sin(theta/2)/lambda straight back at the highest energy Kinel
+// runs at: 999 keV / 12.398 keV angstrom, rounded up (1/angstrom).
+inline constexpr double LargestIncoherentTransfer = 80.58;
+
+struct IncoherentTable {
+    double Electrons = 0;                   // Z of the mean atom, electrons; S's limit
+    std::vector<double> MomentumTransfer;   // x, 1/angstrom, rising from 0
+    std::vector<double> ScatteringFunction; // S(x), electrons: 0 at x = 0, never above Z
+    std::vector<double> AcceptanceEnergy;   // keV, rising
+    // sigma_incoherent / (Z sigma_KN) from the differential cross sections: 0 to 1
+    std::vector<double> ExpectedAcceptance;
+    // The same from integrated cross-section tables, which carry radiative corrections
+    // beyond S: for comparison only, slightly above 1 at high energies
+    std::vector<double> CrossSectionRatio;
+};
+
+// The incoherent file that belongs to a material file: its name with .incoh for .dat.
+QString incoherentFileName(const QString &materialFileName);
+
+// Reads and checks one incoherent file, with the same kind of report as the material
+// files' (the file, what is wrong, item number and line); on failure the table is left
+// empty.
+QString readIncoherentFile(const QString &path, IncoherentTable &table);
+// The same for text in memory; fileName only names it in the report (the fuzz target's
+// entry point).
+QString readIncoherentText(const QByteArray &text, const QString &fileName, IncoherentTable &table);
+// Looked up in the data folders as loadMaterialFile looks up a material file.
+QString loadIncoherentFile(IncoherentTable &table, const QString &fileName);
 
 } // namespace common

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace common {
 
@@ -66,6 +67,39 @@ double chiSquarePValue(double chi2, int ndf)
     if (!(chi2 > 0))
         return 1.0;
     return gammaQ(0.5 * ndf, 0.5 * chi2);
+}
+
+ChiSquare chiSquare(std::span<const std::int64_t> observed, std::span<const double> expected)
+{
+    struct Group {
+        double observed = 0, expected = 0;
+    };
+    std::vector<Group> groups;
+    Group open;
+    for (std::size_t i = 0; i < observed.size() && i < expected.size(); ++i) {
+        open.observed += static_cast<double>(observed[i]);
+        open.expected += expected[i];
+        if (open.expected >= 5) {
+            groups.push_back(open);
+            open = {};
+        }
+    }
+    if (open.expected > 0 || open.observed > 0) {
+        if (groups.empty()) {
+            groups.push_back(open);
+        } else {
+            groups.back().observed += open.observed;
+            groups.back().expected += open.expected;
+        }
+    }
+    ChiSquare result;
+    for (const Group &g : groups)
+        if (g.expected > 0)
+            result.chi2 += (g.observed - g.expected) * (g.observed - g.expected) / g.expected;
+    result.ndf = int(groups.size()) - 1;
+    result.pValue = result.ndf >= 1 ? chiSquarePValue(result.chi2, result.ndf)
+                                    : std::numeric_limits<double>::quiet_NaN();
+    return result;
 }
 
 MeanWithError meanWithError(std::int64_t n, double sum, double sumOfSquares)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace common {
 
@@ -14,6 +15,18 @@ double gammaQ(double a, double x);
 // The probability that a χ² variable with ndf degrees of freedom reaches chi2 or more:
 // Q(ndf/2, chi2/2). 1 for chi2 <= 0; NaN for ndf < 1.
 double chiSquarePValue(double chi2, int ndf);
+
+// Pearson's χ² of counts against their expected counts, bins merged from the first
+// upwards into groups whose expected count is at least 5 (a last group under 5 joins the
+// one before, the usual rule for the χ² approximation); ndf = groups − 1 (the total is
+// fixed); p the probability of a χ² this large by chance (NaN without a degree of
+// freedom). The two spans are bin for bin.
+struct ChiSquare {
+    double chi2 = 0;
+    int ndf = 0;
+    double pValue = 1;
+};
+ChiSquare chiSquare(std::span<const std::int64_t> observed, std::span<const double> expected);
 
 // The mean of n values from their sum and the sum of their squares, and its standard
 // error s/√n, s the sample standard deviation (n − 1 in its denominator). With one

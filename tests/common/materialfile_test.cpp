@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 using common::MaterialBlocks;
 using common::MaterialTable;
@@ -192,6 +193,144 @@ INSTANTIATE_TEST_SUITE_P(
              })),
              true, false, "the cumulative weight of row 45 must be positive"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A small, valid incoherent file: Z = 8, x from 0 to 100 1/angstrom with S rising to Z,
+// and three acceptance rows. Each case edits one number (row, column; -1 the header).
+struct IncoherentEdit {
+    int row = -2; // -1 the header, 0.. the S rows, then the acceptance rows
+    int column = 0;
+    QString text;
+};
+
+QString incoherentFile(const IncoherentEdit &edit = {}, int sRows = 6)
+{
+    QStringList header{QString::number(sRows), QStringLiteral("3"), QStringLiteral("8")};
+    QList<QStringList> rows;
+    for (int i = 0; i < sRows; ++i) {
+        const double x = i == 0           ? 0
+                         : i == sRows - 1 ? 100
+                                          : 0.01 * std::pow(10000.0, (i - 1.0) / (sRows - 2));
+        rows.push_back({num(x), num(8 * x * x / (1 + x * x))});
+    }
+    for (double keV : {1.0, 100.0, 800.0})
+        rows.push_back({num(keV), num(keV / 1000), num(keV / 990)});
+    if (edit.row == -1)
+        header[edit.column] = edit.text;
+    else if (edit.row >= 0)
+        rows[edit.row][edit.column] = edit.text;
+    QString out = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (const QStringList &row : rows)
+        out += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+    return out;
+}
+
+struct IncoherentCase {
+    const char *name;
+    QString text;
+    const char *expectedError; // "" when the file serves
+};
+void PrintTo(const IncoherentCase &c, std::ostream *os) { *os << c.name; }
+
+class IncoherentFileVariants : public ::testing::TestWithParam<IncoherentCase> {};
+
+TEST_P(IncoherentFileVariants, ServeOrReportWhatIsWrong)
+{
+    const IncoherentCase &c = GetParam();
+    common::IncoherentTable table;
+    const QString report =
+        common::readIncoherentText(c.text.toUtf8(), QStringLiteral("water.incoh"), table);
+    if (*c.expectedError == '\0') {
+        EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+        EXPECT_EQ(table.MomentumTransfer.size(), table.ScatteringFunction.size());
+        EXPECT_EQ(table.AcceptanceEnergy.size(), 3u);
+    } else {
+        EXPECT_TRUE(report.startsWith(QStringLiteral("water.incoh: "))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QString::fromUtf8(c.expectedError))) << report.toStdString();
+        EXPECT_EQ(table.Electrons, 0.0) << "a refused file leaves no partial table";
+        EXPECT_TRUE(table.MomentumTransfer.empty());
+        EXPECT_TRUE(table.AcceptanceEnergy.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IncoherentFileVariants,
+    ::testing::Values(
+        IncoherentCase{"Complete", incoherentFile(), ""},
+        IncoherentCase{"TwoRows", incoherentFile({}, 2), ""},
+        IncoherentCase{"Empty", QString(), "the file is empty"},
+        IncoherentCase{"OneRow", incoherentFile({-1, 0, QStringLiteral("1")}),
+                       "item 1 (line 1): the number of S(x) rows is 1, but it must be a whole "
+                       "number from 2 to 400"},
+        IncoherentCase{"NoAcceptanceRows", incoherentFile({-1, 1, QStringLiteral("0")}),
+                       "item 2 (line 1): the number of acceptance rows is 0"},
+        IncoherentCase{"FractionalCount", incoherentFile({-1, 1, QStringLiteral("2.5")}),
+                       "whole number from 1 to 100"},
+        IncoherentCase{"MoreRowsThanWritten", incoherentFile({-1, 0, QStringLiteral("9")}),
+                       "the file ends after item 24 (line 10), but 30 items are needed (the "
+                       "header, 9 S(x) rows and 3 acceptance rows)"},
+        IncoherentCase{"OnlyTheCount", QStringLiteral("6\n"), "the file ends after item 1"},
+        IncoherentCase{"NotANumber", incoherentFile({2, 1, QStringLiteral("abc")}),
+                       "item 9 (line 4): \"abc\" is not a number"},
+        IncoherentCase{"NoElectrons", incoherentFile({-1, 2, QStringLiteral("0")}),
+                       "item 3 (line 1): the number of electrons Z is not positive"},
+        IncoherentCase{"StartsAboveZero", incoherentFile({0, 0, QStringLiteral("0.001")}),
+                       "item 4 (line 2): the first momentum transfer must be 0"},
+        IncoherentCase{"ScatteringAtZero", incoherentFile({0, 1, QStringLiteral("0.5")}),
+                       "item 5 (line 2): S(0) must be 0"},
+        IncoherentCase{"TransfersNotRising", incoherentFile({3, 0, QStringLiteral("0.01")}),
+                       "item 10 (line 5): the momentum transfers must rise from row to row, "
+                       "but row 3 does not lie above row 2"},
+        IncoherentCase{"ScatteringAboveZ", incoherentFile({4, 1, QStringLiteral("8.5")}),
+                       "item 13 (line 6): S of row 4 is 8.5, but it must lie from 0 to Z = 8"},
+        IncoherentCase{"NegativeScattering", incoherentFile({1, 1, QStringLiteral("-1e-9")}),
+                       "S of row 1 is -1e-09"},
+        IncoherentCase{"StopsShortOfStraightBack", incoherentFile({5, 0, QStringLiteral("80")}),
+                       "item 14 (line 7): the last momentum transfer is 80 1/angstrom, but the "
+                       "rows must reach 80.58"},
+        IncoherentCase{"EnergiesNotRising", incoherentFile({7, 0, QStringLiteral("1")}),
+                       "acceptance row 1 (1 keV) does not lie above row 0 (1 keV)"},
+        IncoherentCase{"AcceptanceAboveOne", incoherentFile({8, 1, QStringLiteral("1.0001")}),
+                       "item 23 (line 10): the acceptance of row 2 is 1.0001"},
+        IncoherentCase{"NoAcceptance", incoherentFile({6, 1, QStringLiteral("0")}),
+                       "the acceptance of row 0 is 0"},
+        IncoherentCase{"RatioAboveOneServes", incoherentFile({8, 2, QStringLiteral("1.0007")}), ""},
+        IncoherentCase{"RatioNotPositive", incoherentFile({8, 2, QStringLiteral("0")}),
+                       "item 24 (line 10): the cross-section ratio of row 2 is not positive"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IncoherentFile, KeepsTheRowsAndSitsBesideItsMaterial)
+{
+    common::IncoherentTable t;
+    ASSERT_EQ(common::readIncoherentText(incoherentFile().toUtf8(), QStringLiteral("a.incoh"), t),
+              QString());
+    EXPECT_EQ(t.Electrons, 8.0);
+    ASSERT_EQ(t.MomentumTransfer.size(), 6u);
+    EXPECT_EQ(t.MomentumTransfer[0], 0.0);
+    EXPECT_DOUBLE_EQ(t.MomentumTransfer[5], 100.0);
+    EXPECT_DOUBLE_EQ(t.ScatteringFunction[5], 8 * 1e4 / (1 + 1e4));
+    EXPECT_EQ(t.AcceptanceEnergy, (std::vector<double>{1, 100, 800})); // keV as written
+    EXPECT_DOUBLE_EQ(t.ExpectedAcceptance[1], 0.1);
+    EXPECT_DOUBLE_EQ(t.CrossSectionRatio[2], 800.0 / 990);
+
+    EXPECT_EQ(common::incoherentFileName(QStringLiteral("ICRU4.dat")),
+              QStringLiteral("ICRU4.incoh"));
+    EXPECT_EQ(common::incoherentFileName(QStringLiteral("lead.dat")), QStringLiteral("lead.incoh"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QString report = common::loadIncoherentFile(t, QStringLiteral("water.incoh"));
+    EXPECT_TRUE(report.contains(QStringLiteral("was not found"))) << report.toStdString();
+    EXPECT_TRUE(t.MomentumTransfer.empty());
+    QFile f(dir.filePath(QStringLiteral("water.incoh")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(incoherentFile().toUtf8());
+    f.close();
+    EXPECT_EQ(common::loadIncoherentFile(t, QStringLiteral("water.incoh")), QString());
+    EXPECT_EQ(t.MomentumTransfer.size(), 6u);
+    QDir::setCurrent(previous);
+}
 
 TEST(MaterialFile, LayoutOfItemsOverLinesDoesNotMatter)
 {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Writes the material tables that Stelmo and Rhunel read, from the X-ray interaction
-// library, and prints how well the programs' use of each matches the library.
+// Writes the material tables that Stelmo and Rhunel read and the incoherent tables that
+// Kinel reads, from the X-ray interaction library, and prints how well the programs' use
+// of each matches the library.
 // Usage: materialgen OUTDIR [FILE-NAME...]; without names it writes every shipped file.
 #include "common/core/materialfile.h"
+#include "kinel/physics.h"
 #include "rhunel/physics.h"
 #include "stelmo/physics.h"
 #include "tools/materialgen/design.h"
@@ -28,6 +30,84 @@ constexpr double referenceEnergiesKeV[] = {10, 30, 100, 500};
 // The energies over which the tests bound the sampled angles' distance from the theory.
 constexpr double ksLowKeV = 10;
 constexpr double ksHighKeV = 150;
+
+// Kinel's grid of S(x): x = 0, then evenly in ln x from the lowest momentum transfer the
+// library's tables hold for every element (lead's start at 0.001 1/angstrom) to past
+// straight back at 999 keV (80.6 1/angstrom).
+constexpr double scatteringFirstX = materialgen::lowestScatteringX;
+constexpr double scatteringLastX = 100;
+constexpr int scatteringRowsPerDecade = 50;
+
+// The energies at which the expected acceptance of S/Z is stated: up to the library's
+// last energy (above it the library has no incoherent cross sections; binding changes it
+// by less than 0.1 % there), 662 keV among them for the caesium line.
+constexpr double acceptanceEnergiesKeV[] = {1,   1.5, 2,   3,   4,   5,   6,   8,   10,  12,
+                                            15,  20,  25,  30,  40,  50,  60,  80,  100, 125,
+                                            150, 200, 250, 300, 400, 500, 600, 662, 700, 800};
+
+int writeIncoherent(const materialgen::ShippedMaterial &shipped, const QString &outDir)
+{
+    const materialgen::Material &m = shipped.material;
+    const QString fileName = common::incoherentFileName(QString::fromStdString(shipped.fileName));
+    const QString path = QDir(outDir).filePath(fileName);
+    const QByteArray localPath = QDir::toNativeSeparators(path).toLocal8Bit();
+    std::vector<double> xs{0.0};
+    const int decades = int(std::lround(std::log10(scatteringLastX / scatteringFirstX)));
+    for (int i = 0; i <= decades * scatteringRowsPerDecade; ++i)
+        xs.push_back(
+            writtenValue(scatteringFirstX * std::pow(10.0, double(i) / scatteringRowsPerDecade)));
+    FILE *out = std::fopen(localPath.constData(), "wb");
+    if (out == nullptr) {
+        std::perror(localPath.constData());
+        return 1;
+    }
+    std::fprintf(out, "%zu,%zu,%.6E\n", xs.size(), std::size(acceptanceEnergiesKeV),
+                 m.electronsPerAtom());
+    for (double x : xs)
+        std::fprintf(out, "%.6E,%.6E\n", x, m.scatteringFunction(x));
+    for (double keV : acceptanceEnergiesKeV)
+        std::fprintf(out, "%.6E,%.6E,%.6E\n", keV, m.incoherentOverKleinNishina(keV),
+                     m.integratedIncoherentOverKleinNishina(keV));
+    if (std::fclose(out) != 0) {
+        std::perror(localPath.constData());
+        return 1;
+    }
+
+    // Judged as Kinel reads it: by its reader, its interpolation of S and its theory.
+    common::IncoherentTable table;
+    if (const QString readBack = common::readIncoherentFile(path, table); !readBack.isEmpty()) {
+        std::fprintf(stderr, "%s\n", readBack.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("%s: Z = %.6g electrons per atom, %zu rows of S(x) from x = 0 and %g to %g "
+                "1/angstrom\n",
+                fileName.toLocal8Bit().constData(), table.Electrons, xs.size(), scatteringFirstX,
+                scatteringLastX);
+    double worst = 0, worstX = 0;
+    for (double x = scatteringFirstX; x < kinel::largestMomentumTransfer(1000); x *= 1.001) {
+        const double deviation =
+            std::abs(kinel::scatteringFunctionAt(table, x) - m.scatteringFunction(x)) /
+            table.Electrons;
+        if (deviation > worst)
+            worst = deviation, worstX = x;
+    }
+    std::printf("largest deviation of the interpolated S/Z from the library's: %.2e at x = "
+                "%.4g 1/angstrom\n",
+                worst, worstX);
+    std::printf("keV  acceptance: expected (DCS_Compt / Z DCS_KN)  from CS_Compt / Z CS_KN  "
+                "from the table's S  from the library's S\n");
+    const kinel::BindingFunction library = [&](double x) {
+        return m.scatteringFunction(x) / m.electronsPerAtom();
+    };
+    for (std::size_t i = 0; i < table.AcceptanceEnergy.size(); ++i) {
+        const double keV = table.AcceptanceEnergy[i];
+        std::printf("%6g  %.5f  %.5f  %.5f  %.5f\n", keV, table.ExpectedAcceptance[i],
+                    table.CrossSectionRatio[i], kinel::theoryAt(keV, table).acceptance,
+                    kinel::theoryAt(keV, library, 0).acceptance);
+    }
+    std::printf("\n");
+    return 0;
+}
 
 int writeMaterial(const materialgen::ShippedMaterial &shipped, const QString &outDir)
 {
@@ -200,6 +280,9 @@ int main(int argc, char **argv)
             chosen.push_back(&shipped);
     for (const materialgen::ShippedMaterial *m : chosen)
         if (const int status = writeMaterial(*m, outDir); status != 0)
+            return status;
+    for (const materialgen::ShippedMaterial *m : chosen)
+        if (const int status = writeIncoherent(*m, outDir); status != 0)
             return status;
     return 0;
 }

@@ -53,6 +53,20 @@ double atomicFormFactor(int z, double x)
     xrl_error *error = nullptr;
     return checked(FF_Rayl(z, x, &error), error, "FF_Rayl");
 }
+// S of one element. The library refuses q = 0 ("q must be positive"), where S is 0 for
+// every atom, and refuses momentum transfers below its table of the element (below
+// 0.001 1/angstrom for lead, "Spline extrapolation is not allowed"): the grid starts
+// above that, and any other refusal stops the generator.
+// Its spline overshoots Z by a few parts in 10^7 at large x, where S has reached Z: S is
+// never above Z, which Kinel's acceptance S/Z relies on.
+double incoherentScatteringFunction(int z, double x)
+{
+    if (x == 0)
+        return 0;
+    xrl_error *error = nullptr;
+    return std::min(checked(SF_Compt(z, x, &error), error, "SF_Compt"), double(z));
+}
+
 double atomicWeight(int z)
 {
     xrl_error *error = nullptr;
@@ -246,6 +260,83 @@ double Material::formFactorWeight(double a, double b) const
     for (int s = 1; s < steps; ++s)
         sum += integrand(a + s * h) * (s % 2 == 1 ? 4 : 2);
     return sum * h / 3;
+}
+
+double Material::electronsPerAtom() const
+{
+    double electrons = 0, atoms = 0;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        electrons += atomsPerGram_[i] * elements_[i].z;
+        atoms += atomsPerGram_[i];
+    }
+    return electrons / atoms;
+}
+
+double Material::scatteringFunction(double x) const
+{
+    double weighted = 0, atoms = 0;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        weighted += atomsPerGram_[i] * incoherentScatteringFunction(elements_[i].z, x);
+        atoms += atomsPerGram_[i];
+    }
+    return weighted / atoms;
+}
+
+double Material::incoherentOverKleinNishina(double keV) const
+{
+    const double hc = 12.398419843320026; // keV angstrom, the library's own constant
+    double electronsPerGram = 0;
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        electronsPerGram += AVOGNUM * atomsPerGram_[i] * elements_[i].z;
+    // Per unit theta (sin theta dtheta of the solid angle), bound over free: cm^2/g/sr
+    // against electrons per gram times barn/sr.
+    auto bound = [&](double theta) {
+        const double x = std::sin(theta / 2) * keV / hc;
+        double dcs = 0;
+        for (const Element &e : elements_) {
+            xrl_error *error = nullptr;
+            if (x >= lowestScatteringX) {
+                dcs += e.massFraction *
+                       checked(DCS_Compt(e.z, keV, theta, &error), error, "DCS_Compt");
+            } else {
+                const double s = incoherentScatteringFunction(e.z, lowestScatteringX) *
+                                 (x / lowestScatteringX) * (x / lowestScatteringX);
+                dcs += e.massFraction * AVOGNUM / atomicWeight(e.z) * s *
+                       checked(DCS_KN(keV, theta, &error), error, "DCS_KN");
+            }
+        }
+        return dcs * std::sin(theta);
+    };
+    auto free = [&](double theta) {
+        xrl_error *error = nullptr;
+        return electronsPerGram * checked(DCS_KN(keV, theta, &error), error, "DCS_KN") *
+               std::sin(theta);
+    };
+    // Simpson's rule in ln theta from 1e-6 rad (below it neither adds 1e-12 of the
+    // whole) to pi: S rises within a degree at the highest energies.
+    constexpr int steps = 4000;
+    const double lo = std::log(1e-6), hi = std::log(pi);
+    const double h = (hi - lo) / steps;
+    double boundSum = 0, freeSum = 0;
+    for (int s = 0; s <= steps; ++s) {
+        const double theta = std::exp(lo + s * h);
+        const double weight = (s == 0 || s == steps) ? 1 : (s % 2 == 1 ? 4 : 2);
+        boundSum += weight * bound(theta) * theta;
+        freeSum += weight * free(theta) * theta;
+    }
+    return boundSum / freeSum;
+}
+
+double Material::integratedIncoherentOverKleinNishina(double keV) const
+{
+    // cm^2/g over (electrons per gram) x (barn per electron): AVOGNUM is the library's
+    // Avogadro number in 1/(mol barn) x cm^2, so the units cancel.
+    double perGram = 0, electronsPerGram = 0;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        perGram += elements_[i].massFraction * compton(elements_[i].z, keV);
+        electronsPerGram += AVOGNUM * atomsPerGram_[i] * elements_[i].z;
+    }
+    return perGram / (electronsPerGram * kleinNishina(keV));
 }
 
 std::vector<Edge> Material::edges(double lowKeV, double highKeV) const

@@ -23,6 +23,10 @@ inline constexpr double tissueDensity = 1.00; // g/cm^3
 // The library's cross-section tables end here; above it each process is extended.
 inline constexpr double libraryTopKeV = 800.0;
 
+// The lowest momentum transfer (1/angstrom) at which the library's S tables serve every
+// element (lead's start here); below it S falls as x^2, as it does towards x = 0.
+inline constexpr double lowestScatteringX = 0.001;
+
 enum class Process { Photoelectric, Coherent, Incoherent };
 
 // Where the library's photoelectric cross section of one element jumps at one shell.
@@ -65,6 +69,26 @@ public:
 
     // Integral of F^2 d(x^2) from a to b.
     double formFactorWeight(double a, double b) const;
+
+    // The mean atom's electrons, Z = sum (w/A) Z_i / sum (w/A): where S ends at large x.
+    double electronsPerAtom() const;
+
+    // The incoherent scattering function of the mean atom at momentum transfer x
+    // (1/angstrom), weighted per atom as F^2 is: S = sum (w/A) S_i(x) / sum (w/A), from
+    // the library's SF_Compt. 0 at x = 0, where the library refuses to be asked.
+    double scatteringFunction(double x) const;
+
+    // What share of the angles drawn from the Klein-Nishina law the rejection by S/Z
+    // keeps, from the library's differential cross sections of the bound atom
+    // (DCS_Compt, the Klein-Nishina law times its S) and of a free electron (DCS_KN),
+    // each integrated over the sphere here: sigma_incoherent / (Z sigma_KN).
+    double incoherentOverKleinNishina(double keV) const;
+    // The same ratio from the library's integrated cross sections, CS_Compt of the
+    // material per gram over its electrons per gram times CS_KN. These tables carry
+    // more than S (they exceed 1 slightly above 400 keV), so the share Kinel must
+    // reproduce is the one above; this one is written beside it. Only up to
+    // libraryTopKeV.
+    double integratedIncoherentOverKleinNishina(double keV) const;
 
     // The absorption edges of the elements from lowKeV to highKeV, rising in energy.
     std::vector<Edge> edges(double lowKeV, double highKeV) const;
