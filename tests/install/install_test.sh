@@ -79,6 +79,7 @@ check_tree() {
         [ -f "$root/share/doc/monte-carlo-teaching/$doc" ] || fail "$doc not installed"
     done
     [ -f "$root/share/monte-carlo-teaching/ICRU4.dat" ] || fail "data file not installed"
+    [ -f "$root/share/monte-carlo-teaching/water.incoh" ] || fail "scattering-function file not installed"
     # title window's size and its Next button, information window's size and its OK
     # button (in pixels from the window's corner), the main window's size
     reaches_main_window "$root/bin/stelmo" 822x570 408,516 1059x692 828,600 736x747

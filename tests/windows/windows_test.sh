@@ -227,7 +227,7 @@ menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Monte Carlo teaching 
 for f in dartley.exe stelmo.exe rhunel.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qwindows.dll \
     plugins/imageformats/qjpeg.dll translations/qtbase_ja.qm fonts/ipagp.ttf data/ICRU4.dat \
-    data/lead.dat qt.conf LICENSE.txt Uninstall.exe; do
+    data/lead.dat data/lead.incoh qt.conf LICENSE.txt Uninstall.exe; do
     [ -f "$dir/$f" ] || fail "not installed: $f"
 done
 for f in Dartley.lnk Stelmo.lnk Rhunel.lnk; do
