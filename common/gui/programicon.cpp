@@ -27,6 +27,9 @@ bool pennantOf(const QString &program, Pennant &p)
     else if (name == QLatin1String("rhunel"))
         p = {QColor(0xff, 0xff, 0x00), Qt::black, QColor(0xff, 0xff, 0xc0),
              QPolygonF({{10, 6}, {22, 10}, {10, 10}})};
+    else if (name == QLatin1String("kinel"))
+        p = {QColor(0x00, 0xff, 0xff), QColor(0x00, 0x40, 0x60), QColor(0x00, 0x60, 0x80),
+             QPolygonF({{10, 11}, {24, 11}, {10, 15.5}})};
     else
         return false;
     return true;
