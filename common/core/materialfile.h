@@ -28,12 +28,37 @@ inline constexpr int EnergyColumn = 4;
 using AttenuationRows = std::array<std::array<double, EnergyColumn + 1>, MaxAttenuationRows + 1>;
 using GridColumn = std::array<double, GridRows + 1>; // [1..45]
 
+// Kinel's table of a material, from the file beside the material's (water.incoh beside
+// water.dat): the incoherent scattering function S(x) of the material's mean atom, and
+// what share of the angles drawn from the Klein-Nishina law its rejection by S/Z should
+// keep, worked out from other data (tools/README.md says how). The rows are counted
+// from 0, as written.
+inline constexpr int MaxScatteringRows = 400;
+inline constexpr int MaxAcceptanceRows = 100;
+// The grid must reach x = sin(theta/2)/lambda straight back at the highest energy Kinel
+// runs at: 999 keV / 12.398 keV angstrom, rounded up (1/angstrom).
+inline constexpr double LargestIncoherentTransfer = 80.58;
+
+struct IncoherentTable {
+    double Electrons = 0;                   // Z of the mean atom, electrons; S's limit
+    std::vector<double> MomentumTransfer;   // x, 1/angstrom, rising from 0
+    std::vector<double> ScatteringFunction; // S(x), electrons: 0 at x = 0, never above Z
+    std::vector<double> AcceptanceEnergy;   // keV, rising
+    // sigma_incoherent / (Z sigma_KN) from the differential cross sections: 0 to 1
+    std::vector<double> ExpectedAcceptance;
+    // The same from integrated cross-section tables, which carry radiative corrections
+    // beyond S: for comparison only, slightly above 1 at high energies
+    std::vector<double> CrossSectionRatio;
+};
+
 struct MaterialTable {
     int RowCount = 0; // N
     AttenuationRows AttenuationTable{};
     GridColumn MomentumTransfer{}; // 1/angstrom
     GridColumn CumulativeWeight{};
     GridColumn FormFactor{};
+    // Kinel's, from the .incoh file beside the material's; empty for the others.
+    IncoherentTable Incoherent{};
 };
 
 inline constexpr const char *MaterialFileName = "ICRU4.dat";
@@ -73,29 +98,6 @@ MaterialLoader materialFileLoader(MaterialBlocks blocks);
 using MaterialFileReader = std::function<QString(const QString &fileName, MaterialTable &)>;
 // loadMaterialFile of that name, for the blocks the program reads.
 MaterialFileReader materialFileReader(MaterialBlocks blocks);
-
-// Kinel's table of a material, from the file beside the material's (water.incoh beside
-// water.dat): the incoherent scattering function S(x) of the material's mean atom, and
-// what share of the angles drawn from the Klein-Nishina law its rejection by S/Z should
-// keep, worked out from other data (tools/README.md says how). The rows are counted
-// from 0, as written.
-inline constexpr int MaxScatteringRows = 400;
-inline constexpr int MaxAcceptanceRows = 100;
-// The grid must reach x = sin(theta/2)/lambda straight back at the highest energy Kinel
-// runs at: 999 keV / 12.398 keV angstrom, rounded up (1/angstrom).
-inline constexpr double LargestIncoherentTransfer = 80.58;
-
-struct IncoherentTable {
-    double Electrons = 0;                   // Z of the mean atom, electrons; S's limit
-    std::vector<double> MomentumTransfer;   // x, 1/angstrom, rising from 0
-    std::vector<double> ScatteringFunction; // S(x), electrons: 0 at x = 0, never above Z
-    std::vector<double> AcceptanceEnergy;   // keV, rising
-    // sigma_incoherent / (Z sigma_KN) from the differential cross sections: 0 to 1
-    std::vector<double> ExpectedAcceptance;
-    // The same from integrated cross-section tables, which carry radiative corrections
-    // beyond S: for comparison only, slightly above 1 at high energies
-    std::vector<double> CrossSectionRatio;
-};
 
 // The incoherent file that belongs to a material file: its name with .incoh for .dat.
 QString incoherentFileName(const QString &materialFileName);
