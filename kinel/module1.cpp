@@ -19,7 +19,6 @@ using namespace plot;
 using namespace common::palette;
 
 namespace {
-constexpr double ReferenceTop = 0.9; // the theory's maximum sits on the top grid line
 constexpr int KleinNishinaColour = Green;
 constexpr int ThomsonColour = Brown;
 constexpr int ElectronColour = Green;
@@ -192,31 +191,21 @@ void Module1::DrawTrackFrame()
 
 void Module1::DrawColourLegend()
 {
-    // Along the top edge, right of the material's name: each band's colour and the least
-    // energy it holds.
+    // Down the left edge, outside the half-circle and below the material's name: each
+    // band's colour and the least energy it holds.
     common::PictureBox &p = *controls_.Picture1;
-    constexpr double Top = 2, Square = 11, BeforeValue = 4, BetweenEntries = 12;
+    constexpr double Left = 8, Top = 48, Row = 18, Square = 10, BeforeValue = 4;
     const QFont plotFont = p.printFont();
-    const QFont font = smallerFont(p);
-    const QFontMetricsF metrics(font);
-    const QString title = QStringLiteral("E′ ≥ [keV]");
-    double total = metrics.horizontalAdvance(title) + BetweenEntries;
-    QStringList values;
+    p.setPrintFont(smallerFont(p));
+    const QFontMetricsF metrics(p.printFont());
+    p.setCurrentPosition({Left, Top});
+    p.print(QStringLiteral("E′ ≥ keV"));
     for (int b = 0; b < EnergyBands; ++b) {
-        values << keV(bandFloor(b, PhotonEnergy));
-        total += Square + BeforeValue + metrics.horizontalAdvance(values.back()) + BetweenEntries;
-    }
-    double x = 592 - total;
-    p.setPrintFont(font);
-    p.setCurrentPosition({x, Top});
-    p.print(title);
-    x += metrics.horizontalAdvance(title) + BetweenEntries;
-    const double middle = Top + metrics.ascent() - metrics.xHeight() / 2;
-    for (int b = 0; b < EnergyBands; ++b) {
-        p.fillBox({x, middle - Square / 2}, {x + Square, middle + Square / 2}, bandColour(b));
-        p.setCurrentPosition({x + Square + BeforeValue, Top});
-        p.print(values[b]);
-        x += Square + BeforeValue + metrics.horizontalAdvance(values[b]) + BetweenEntries;
+        const double y = Top + Row * (b + 1);
+        const double middle = y + metrics.ascent() - metrics.xHeight() / 2;
+        p.fillBox({Left, middle - Square / 2}, {Left + Square, middle + Square / 2}, bandColour(b));
+        p.setCurrentPosition({Left + Square + BeforeValue, y});
+        p.print(keV(bandFloor(b, PhotonEnergy)));
     }
     p.setPrintFont(plotFont);
 }
@@ -269,19 +258,16 @@ void Module1::DrawAngles()
                 p.lineTo({binX(i), countY(bandEdge(expected[i], side))}, Blue);
         }
     }
-    // The theory normalised to its largest bin on the top grid line; the free-electron
-    // curves hold as many photons, on the same scale.
+    // The theory, and the free-electron curves, as the counts they expect for as many
+    // photons, on the histogram's scale: the band is drawn about the same curve.
     if (!(t.atom.total > 0))
         return;
-    double largest = 0;
-    for (int i = 1; i <= AngleBins; ++i)
-        largest = std::max(largest, t.atom.bins[i] / t.atom.total);
+    const std::int64_t n = Results.PhotonCount();
     const auto curve = [&](const BinIntegrals &b) {
+        const AngleCounts counts = b.counts(n);
         std::vector<QPointF> line{{FrameLeft, FrameBottom}};
         for (int i = 1; i <= AngleBins; ++i)
-            line.push_back(
-                {binX(i), std::max(FrameTop, FrameBottom - ReferenceTop * FrameHeight *
-                                                               (b.bins[i] / b.total) / largest)});
+            line.push_back({binX(i), countY(counts[i])});
         return line;
     };
     if (FreeElectrons) {
@@ -362,7 +348,7 @@ void Module1::DrawSpectra()
                   QStringLiteral("Compton edge %1 keV").arg(keV(t.comptonEdgeKeV)), FrameTop + 8},
                  {t.backscatterKeV,
                   QStringLiteral("180° backscatter %1 keV").arg(keV(t.backscatterKeV)),
-                  FrameTop + 40}};
+                  FrameTop + 68}};
     for (const auto &m : marks) {
         const double x = energyX(m.keV, E);
         const QPointF line[] = {{x, FrameBottom}, {x, FrameTop}};
