@@ -24,6 +24,7 @@ PROGRAMS = [  # (name, executable, caption of the first window)
     ("Dartley", "dartley/dartley", "円周率 π"),
     ("Stelmo", "stelmo/stelmo", "Free Path Length"),
     ("Rhunel", "rhunel/rhunel", "干渉性散乱"),
+    ("Kinel", "kinel/kinel", "コンプトン散乱"),
     ("empty Qt program", "bench/emptyqt", "empty"),
 ]
 rows = []
@@ -62,9 +63,9 @@ def gbench(exe, platform_env):
         return {b["name"]: b for b in json.load(open(out.name))["benchmarks"]}
 
 
-def peak_kib(exe, test_filter):
+def peak_kib(exe):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    r = subprocess.run(["/usr/bin/time", "-f", "%M", exe, f"--gtest_filter={test_filter}"],
+    r = subprocess.run(["/usr/bin/time", "-f", "%M", exe],
                        cwd=DATA, env=env, capture_output=True, text=True)
     return int(r.stderr.strip().splitlines()[-1])
 
@@ -76,7 +77,7 @@ for name, rel, caption in PROGRAMS:
 
 platforms = {"offscreen": {"QT_QPA_PLATFORM": "offscreen"},
              "Xvfb": {"DISPLAY": DISPLAY, "QT_QPA_PLATFORM": "xcb"}}
-for bench in ("dartley_bench", "stelmo_bench", "rhunel_bench"):
+for bench in ("dartley_bench", "stelmo_bench", "rhunel_bench", "kinel_bench"):
     exe = os.path.join(BUILD, "bench", bench)
     if not os.path.exists(exe):
         continue
@@ -98,10 +99,10 @@ for bench in ("dartley_bench", "stelmo_bench", "rhunel_bench"):
                 name = name.rsplit("/", 1)[0] + " " + b["label"]
             rows.append((name, label, figure))
 
-for program in ("dartley", "stelmo", "rhunel"):
-    exe = os.path.join(BUILD, "tests", program, f"{program}_test")
+for program in ("dartley", "stelmo", "rhunel", "kinel"):
+    exe = os.path.join(BUILD, "tests", program, f"{program}_session_test")
     if os.path.exists(exe):
-        kib = peak_kib(exe, program.capitalize() + "Session.*")
+        kib = peak_kib(exe)
         rows.append(("peak memory, scripted session", program.capitalize(), f"{kib / 1024:.0f} MiB"))
 
 # A whole lesson's memory: each program driven to 10^5 batches (10^8 dots in Dartley),
