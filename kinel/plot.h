@@ -4,12 +4,10 @@
 // programs read alike.
 #pragma once
 
+#include "common/gui/diagramkit.h"
 #include "kinel/physics.h"
 
 #include <QPointF>
-
-#include <span>
-#include <vector>
 
 namespace kinel::plot {
 
@@ -34,10 +32,8 @@ inline constexpr double PixelsAcross = 589, PixelsDown = 317;
 inline constexpr double AcrossPerPixel = 1000 / PixelsAcross, DownPerPixel = 700 / PixelsDown;
 inline constexpr double YUnitInX = DownPerPixel / AcrossPerPixel;
 
-// A polyline cut into the pieces of a dashed line: `dash` drawn, `gap` left out, in
-// turn from its start, y lengths times yStretch.
-std::vector<std::vector<QPointF>> dashes(std::span<const QPointF> line, double dash, double gap,
-                                         double yStretch = 1);
+// A polyline cut into the pieces of a dashed line, as Rhunel's plots cut theirs.
+using common::dashes;
 
 // The energy a photon keeps, as the track's colour: five bands of equal width from the
 // backscatter energy (straight back, the least kept) up to the primary energy.

@@ -4,15 +4,12 @@
 // a free electron that recoils. Waves are polylines along sines, arrowheads triangles.
 #include "rhunel/atomdiagram.h"
 
+#include "common/gui/diagramkit.h"
+
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
-#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -36,110 +33,40 @@ constexpr Shell Shells[] = {{16, 2}, {32, 8}, {50, 8}, {68, 6}};
 
 constexpr Qt::GlobalColor Black = Qt::black; // #000000
 
+using common::diagram::Anchor;
+using common::diagram::angleArc;
+using common::diagram::text;
+
 double radians(double degrees) { return degrees * Pi / 180; }
 
-QPen strokePen(double width)
-{
-    QPen pen(Black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(4);
-    return pen;
-}
+QPen strokePen(double width) { return common::diagram::strokePen(Black, width); }
 
-enum class Anchor { Start, Middle, End };
-
-// Text with its baseline at y; x is where the anchor says.
-void text(QPainter &painter, double x, double y, const QString &s, int size = 11,
-          Anchor anchor = Anchor::Start, bool italic = false)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(size);
-    font.setItalic(italic);
-    double left = x;
-    if (anchor != Anchor::Start) {
-        const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(s);
-        left -= anchor == Anchor::Middle ? advance / 2 : advance;
-    }
-    painter.setFont(font);
-    painter.setPen(Black);
-    painter.drawText(QPointF(left, y), s);
-}
-
-// A line; dashed means 4 on, 3 off.
+// A black line, 1.2 wide unless said.
 void line(QPainter &painter, double x1, double y1, double x2, double y2, double width = 1.2,
           bool dashed = false)
 {
-    QPen pen = strokePen(width);
-    if (dashed)
-        pen.setDashPattern({4 / width, 3 / width}); // Qt counts in pen widths
-    painter.setPen(pen);
-    painter.drawLine(QLineF(x1, y1, x2, y2));
+    common::diagram::line(painter, x1, y1, x2, y2, width, Black, dashed);
 }
 
-void arrowhead(QPainter &painter, double x, double y, double ux, double uy)
-{
-    const double size = 8;
-    const double nx = -uy;
-    const double ny = ux;
-    const double bx = x - ux * size;
-    const double by = y - uy * size;
-    const QPointF points[] = {{x, y},
-                              {bx + nx * size / 2.5, by + ny * size / 2.5},
-                              {bx - nx * size / 2.5, by - ny * size / 2.5}};
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Black);
-    painter.drawPolygon(points, 3);
-}
-
-// A sine wave along the segment, with an arrowhead at its end.
 void wave(QPainter &painter, double x1, double y1, double x2, double y2)
 {
-    const double amplitude = 3.5;
-    const double period = 9;
-    const double length = std::hypot(x2 - x1, y2 - y1);
-    const double ux = (x2 - x1) / length;
-    const double uy = (y2 - y1) / length;
-    const double nx = -uy;
-    const double ny = ux;
-    const double body = length - 8;
-    const int steps = static_cast<int>(body / 1.5);
-    QPolygonF points;
-    for (int k = 0; k <= steps; ++k) {
-        const double t = body * k / steps;
-        const double a = amplitude * std::sin(2 * Pi * t / period);
-        points << QPointF(x1 + ux * t + nx * a, y1 + uy * t + ny * a);
-    }
-    painter.setPen(strokePen(1.2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(points);
-    arrowhead(painter, x2, y2, ux, uy);
+    common::diagram::wave(painter, x1, y1, x2, y2,
+                          {.amplitude = 3.5,
+                           .period = 9,
+                           .step = 1.5,
+                           .headSize = 8,
+                           .lineWidth = 1.2,
+                           .colour = Black});
 }
 
 void arrow(QPainter &painter, double x1, double y1, double x2, double y2)
 {
-    const double length = std::hypot(x2 - x1, y2 - y1);
-    const double ux = (x2 - x1) / length;
-    const double uy = (y2 - y1) / length;
-    line(painter, x1, y1, x2 - ux * 6, y2 - uy * 6);
-    arrowhead(painter, x2, y2, ux, uy);
-}
-
-// An arc from start to end degrees, counter-clockwise on the screen for end > start.
-void angleArc(QPainter &painter, double cx, double cy, double r, double start, double end)
-{
-    QPainterPath path;
-    path.moveTo(cx + r * std::cos(radians(start)), cy - r * std::sin(radians(start)));
-    path.arcTo(QRectF(cx - r, cy - r, 2 * r, 2 * r), start, end - start);
-    painter.setPen(strokePen(0.9));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    common::diagram::arrow(painter, x1, y1, x2, y2, 1.2, 6, 8, Black);
 }
 
 void electron(QPainter &painter, double x, double y, double r = 3.2)
 {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Black);
-    painter.drawEllipse(QPointF(x, y), r, r);
+    common::diagram::dot(painter, x, y, r, Black);
 }
 
 void atom(QPainter &painter)

@@ -21,39 +21,6 @@ double CountScale::y(double photonsPerDegree) const
     return std::clamp(FrameBottom - photonsPerDegree * FrameHeight / top, FrameTop, FrameBottom);
 }
 
-std::vector<std::vector<QPointF>> dashes(std::span<const QPointF> line, double dash, double gap,
-                                         double yStretch)
-{
-    std::vector<std::vector<QPointF>> pieces;
-    if (line.size() < 2 || !(dash > 0) || !(gap > 0))
-        return pieces;
-    bool drawing = true;
-    double left = dash; // of the dash or gap under way
-    std::vector<QPointF> piece{line[0]};
-    for (std::size_t k = 1; k < line.size(); ++k) {
-        const QPointF a = line[k - 1], b = line[k];
-        const double length = std::hypot(b.x() - a.x(), (b.y() - a.y()) * yStretch);
-        double done = 0; // along a to b
-        while (length - done > left) {
-            done += left;
-            const QPointF at = a + (b - a) * (done / length);
-            if (drawing) {
-                piece.push_back(at);
-                pieces.push_back(std::move(piece));
-            }
-            piece = {at};
-            drawing = !drawing;
-            left = drawing ? dash : gap;
-        }
-        left -= length - done;
-        if (drawing)
-            piece.push_back(b);
-    }
-    if (drawing && piece.size() >= 2)
-        pieces.push_back(std::move(piece));
-    return pieces;
-}
-
 CountScale largestBinScale(const Histogram &histogram)
 {
     std::int64_t M = 0;

@@ -3,13 +3,11 @@
 // Picture1's user units, the angular plot in Picture2's.
 #pragma once
 
+#include "common/gui/diagramkit.h"
 #include "rhunel/physics.h"
 #include "rhunel/statistics.h"
 
 #include <QPointF>
-
-#include <span>
-#include <vector>
 
 namespace rhunel::plot {
 
@@ -36,11 +34,9 @@ inline constexpr double PixelsAcross = 589, PixelsDown = 317;
 inline constexpr double AcrossPerPixel = 1000 / PixelsAcross, DownPerPixel = 700 / PixelsDown;
 inline constexpr double YUnitInX = DownPerPixel / AcrossPerPixel;
 
-// A polyline cut into the pieces of a dashed line: `dash` drawn, `gap` left out, in
-// turn from its start, lengths measured along it with y lengths times yStretch. The
-// pattern runs on round the corners, so a piece may bend.
-std::vector<std::vector<QPointF>> dashes(std::span<const QPointF> line, double dash, double gap,
-                                         double yStretch = 1);
+// A polyline cut into the pieces of a dashed line (common::dashes, which Kinel's plots
+// use too).
+using common::dashes;
 
 // A vertical scale of the angular plot in photons per degree (a bin is one degree):
 // the histogram is drawn through one, and any curve of expected counts that is to be
