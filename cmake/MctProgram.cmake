@@ -16,6 +16,25 @@ function(mct_program_title name out)
     set(${out} "${first}${rest}" PARENT_SCOPE)
 endfunction()
 
+# Every shipped program's name, as a sentence lists them: "Dartley, Stelmo, Rhunel and
+# Kinel". The licence files name the programs they cover from it, so a new program is
+# never left out.
+function(mct_program_names out)
+    set(titles)
+    foreach(program IN LISTS MCT_PROGRAMS)
+        mct_program_title(${program} title)
+        list(APPEND titles ${title})
+    endforeach()
+    list(POP_BACK titles last)
+    list(JOIN titles ", " names)
+    if(names)
+        set(names "${names} and ${last}")
+    else()
+        set(names "${last}")
+    endif()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
 # Every shipped program's sources and headers: what the translations and the web
 # site's fonts are cut from.
 function(mct_program_sources out)
