@@ -220,13 +220,13 @@ Form1::Form1(common::MaterialLoader loader)
                            module_->FreeElectrons = on;
                            viewChanged();
                        });
-                   menu.addToggle([] { return tr("散乱光子と反跳電子のエネルギースペクトル(&G)"); },
+                   menu.addToggle([] { return tr("散乱光子と反跳電子のエネルギースペクトル(&U)"); },
                                   {QKeySequence(Qt::CTRL | Qt::Key_G)},
                                   [this](bool on) {
                                       module_->Spectra = on;
                                       viewChanged();
                                   });
-                   menu.addEntry([] { return tr("エネルギースペクトルを CSV で保存...(&E)"); },
+                   menu.addEntry([] { return tr("エネルギースペクトルを CSV で保存…(&Q)"); },
                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                                  [this] {
                                      saveResultsAs({this, QStringLiteral("kinel-spectra"),

@@ -15,6 +15,7 @@
 #include "common/gui/plotnote.h"
 #include "common/gui/statswindow.h"
 #include "dartley/form1.h"
+#include "kinel/form1.h"
 #include "rhunel/form1.h"
 #include "rhunel/physics.h"
 #include "stelmo/form1.h"
@@ -69,8 +70,9 @@ struct MenuEntry {
 //                           entries after it
 //   bandColour              the colour of the ±2σ band in the results' plot
 //   tabOrder                the controls Tab visits from Picture1, back to Picture1
-//   materialBlocks, defaultMaterialLabel, waterLabel
-//                           what of a material file it reads; how its plot names a material
+//   useShippedMaterials(form)  another material read from the shipped data files
+//   defaultMaterialLabel, waterLabel, waterFile
+//                           how its plot names a material; the file water is read from
 //   hasEnergyBox            Text1 holds a typed energy (else it shows a result)
 //   hasMaterials            the menu offers other materials
 //   pausable                a batch spans many turns of the event loop, so it can be
@@ -84,7 +86,11 @@ struct Stelmo {
     static constexpr bool hasMaterials = true;
     static constexpr bool pausable = true;
     static constexpr bool continueOnceRun = false;
-    static constexpr common::MaterialBlocks materialBlocks = common::MaterialBlocks::Attenuation;
+    static void useShippedMaterials(Form &form)
+    {
+        form.setMaterialFileReader(
+            batchkeys::shippedMaterials(common::MaterialBlocks::Attenuation));
+    }
     static constexpr const char *tabOrder[] = {"Picture2", "Command1", "Command2", "Text1",
                                                "Command3", "Text2",    "Text3",    "Text4",
                                                "Text5",    "Picture1"};
@@ -140,6 +146,7 @@ struct Stelmo {
     static QColor bandColour() { return common::PaletteColor(common::palette::LightBlue); }
     static inline const QString defaultMaterialLabel = QStringLiteral("ICRU-soft");
     static inline const QString waterLabel = QStringLiteral("water");
+    static inline const QString waterFile = QStringLiteral("water.dat");
 };
 
 struct Rhunel {
@@ -150,7 +157,10 @@ struct Rhunel {
     static constexpr bool hasMaterials = true;
     static constexpr bool pausable = true;
     static constexpr bool continueOnceRun = false;
-    static constexpr common::MaterialBlocks materialBlocks = common::MaterialBlocks::All;
+    static void useShippedMaterials(Form &form)
+    {
+        form.setMaterialFileReader(batchkeys::shippedMaterials(common::MaterialBlocks::All));
+    }
     static constexpr const char *tabOrder[] = {"Picture2", "Command1", "Command2", "Text1",
                                                "Command3", "Text2",    "Picture1"};
 
@@ -198,6 +208,7 @@ struct Rhunel {
     static QColor bandColour() { return common::PaletteColor(common::palette::Blue); }
     static inline const QString defaultMaterialLabel = QStringLiteral("in ICRU-soft");
     static inline const QString waterLabel = QStringLiteral("in water");
+    static inline const QString waterFile = QStringLiteral("water.dat");
 };
 
 struct Dartley {
@@ -208,7 +219,7 @@ struct Dartley {
     static constexpr bool hasMaterials = false;
     static constexpr bool pausable = false;
     static constexpr bool continueOnceRun = true;
-    static constexpr common::MaterialBlocks materialBlocks = common::MaterialBlocks::Attenuation;
+    static void useShippedMaterials(Form &) {}
     static constexpr const char *tabOrder[] = {"Command1", "Command2", "Text1",   "Text2",
                                                "Text3",    "Command3", "Picture1"};
 
@@ -244,9 +255,77 @@ struct Dartley {
     static QColor bandColour() { return {}; }
     static inline const QString defaultMaterialLabel;
     static inline const QString waterLabel;
+    static inline const QString waterFile;
 };
 
-using Programs = ::testing::Types<Dartley, Stelmo, Rhunel>;
+struct Kinel {
+    using Form = kinel::Form1;
+    static constexpr const char *name = "Kinel";
+    static constexpr int perBatch = kinel::PhotonsPerBatch;
+    static constexpr bool hasEnergyBox = true;
+    static constexpr bool hasMaterials = true;
+    static constexpr bool pausable = true;
+    static constexpr bool continueOnceRun = false;
+    // Its tables are the shipped scattering-function files, found in the data folder.
+    static void useShippedMaterials(Form &) {}
+    static constexpr const char *tabOrder[] = {
+        "Picture2", "Command1", "Command2", "Text1", "Command3", "Text2",   "Text3",
+        "Text4",    "Text5",    "Text6",    "Text7", "Text8",    "Picture1"};
+
+    static std::unique_ptr<Form> make()
+    {
+        common::setDataFolders({QStringLiteral(MCT_DATA_DIR)});
+        return std::make_unique<Form>();
+    }
+    static std::int64_t count(Form &form) { return form.module().photonCount(); }
+    static std::vector<QLineEdit *> resultBoxes(Form &form)
+    {
+        return {form.Text2, form.Text3, form.Text4, form.Text5, form.Text6, form.Text7, form.Text8};
+    }
+    static std::vector<common::PictureBox *> plots(Form &form)
+    {
+        return {form.Picture1, form.Picture2};
+    }
+    static void expectSameSample(Form &a, Form &b)
+    {
+        EXPECT_EQ(a.module().Results.AngleCount, b.module().Results.AngleCount);
+        EXPECT_EQ(a.module().Results.KeptEnergySum, b.module().Results.KeptEnergySum);
+        EXPECT_EQ(a.module().Results.MeanHistory, b.module().Results.MeanHistory);
+    }
+    static QString sampled(Form &form)
+    {
+        return QString::number(form.module().Results.KeptEnergySum, 'g', 17);
+    }
+    static void expectNoResults(Form &form)
+    {
+        EXPECT_EQ(form.module().Results.AngleCount, kinel::AngleHistogram{});
+        EXPECT_EQ(form.module().Results.Tries, 0);
+    }
+    // Every photon is in the angles' histogram once, and each is an accepted try.
+    static void expectConsistent(Form &form)
+    {
+        const kinel::Results &r = form.module().Results;
+        const std::int64_t total =
+            std::accumulate(r.AngleCount.begin() + 1, r.AngleCount.end(), std::int64_t{0});
+        ASSERT_EQ(total, r.PhotonCount()) << "every photon counted once";
+        ASSERT_LE(r.Acceptances, r.Tries);
+    }
+    static inline const QString bandEntry = QStringLiteral("角度分布に ±2σ の帯(&B)");
+    static inline const std::vector<MenuEntry> viewEntries = {
+        {QStringLiteral("自由電子（Klein-Nishina）とトムソンの分布も描く（破線）(&X)"),
+         QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {QStringLiteral("散乱光子と反跳電子のエネルギースペクトル(&U)"),
+         QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {QStringLiteral("エネルギースペクトルを CSV で保存…(&Q)"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}};
+    static QColor bandColour() { return common::PaletteColor(common::palette::Blue); }
+    static inline const QString defaultMaterialLabel = QStringLiteral("in ICRU-soft");
+    static inline const QString waterLabel = QStringLiteral("in water");
+    // The file its table of water is read from.
+    static inline const QString waterFile = QStringLiteral("water.incoh");
+};
+
+using Programs = ::testing::Types<Dartley, Stelmo, Rhunel, Kinel>;
 
 struct ProgramName {
     template <class T> static std::string GetName(int) { return T::name; }
@@ -259,7 +338,7 @@ protected:
     using Form = typename T::Form;
     void SetUp() override
     {
-        form.setMaterialFileReader(batchkeys::shippedMaterials(T::materialBlocks));
+        T::useShippedMaterials(form);
         batchkeys::prepare(form);
     }
     void TearDown() override
@@ -778,8 +857,7 @@ TYPED_TEST(MainWindow, MaterialSwitchClearsResultsKeepsEnergyAndNamesTheMaterial
         const common::CsvTable csv = form.module().resultsCsv();
         EXPECT_EQ(batchkeys::comment(csv, QStringLiteral("material")),
                   QStringLiteral("water, liquid"));
-        EXPECT_EQ(batchkeys::comment(csv, QStringLiteral("material_file")),
-                  QStringLiteral("water.dat"));
+        EXPECT_EQ(batchkeys::comment(csv, QStringLiteral("material_file")), T::waterFile);
     }
 }
 
@@ -1014,6 +1092,8 @@ TYPED_TEST(MainWindow, CtrlBTogglesTheBand)
     if (TypeParam::bandEntry.isEmpty())
         GTEST_SKIP() << "no band";
     auto &form = this->form;
+    // At 100 %: a window zoomed to fit a small screen blends a thin line's colour.
+    form.setZoom(1.0);
     this->batch();
     common::PictureBox *plot = TypeParam::plots(form).back();
     const QImage described = plot->image();
