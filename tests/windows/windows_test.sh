@@ -230,7 +230,7 @@ for f in dartley.exe stelmo.exe rhunel.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
     data/lead.dat data/lead.incoh qt.conf LICENSE.txt Uninstall.exe; do
     [ -f "$dir/$f" ] || fail "not installed: $f"
 done
-for f in Dartley.lnk Stelmo.lnk Rhunel.lnk; do
+for f in Dartley.lnk Stelmo.lnk Rhunel.lnk Kinel.lnk; do
     [ -f "$menu/$f" ] || fail "no Start-menu shortcut $f"
 done
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\monte-carlo-teaching'
