@@ -6,6 +6,7 @@
 #include "common/gui/application.h"
 #include "common/gui/exports.h"
 #include "dartley/form1.h"
+#include "kinel/form1.h"
 #include "rhunel/form1.h"
 #include "stelmo/form1.h"
 #include "tests/support/idle.h"
@@ -144,5 +145,23 @@ int main(int argc, char **argv)
         saveSideBySide({materialShot<stelmo::Form1>("ICRU4.dat", "30", 1, interactions),
                         materialShot<stelmo::Form1>("ICRU4.dat", "100", 1, interactions)},
                        0.8, out, "stelmo-interactions.png");
-    return compared && shown ? 0 : 1;
+    // Kinel: the main window at 662 keV, the spectra there (Ctrl+G) beside 100 keV's
+    // angles, and binding at 20 keV in water against lead.
+    kinel::Form1 kinelMain;
+    if (!kinelMain.showForm())
+        return 1;
+    kinelMain.pacer().setPace(common::Pace::Fast);
+    kinelMain.Text1->setText(QStringLiteral("662"));
+    kinelMain.runBatches(4);
+    if (!save(kinelMain, out, "kinel.png"))
+        return 1;
+    const auto spectra = [](kinel::Form1 &form) { form.module().Spectra = true; };
+    const bool kinelShots =
+        saveSideBySide({materialShot<kinel::Form1>("ICRU4.dat", "100", 4),
+                        materialShot<kinel::Form1>("ICRU4.dat", "662", 4, spectra)},
+                       0.8, out, "kinel-energies.png") &&
+        saveSideBySide({materialShot<kinel::Form1>("water.dat", "20", 4),
+                        materialShot<kinel::Form1>("lead.dat", "20", 4)},
+                       0.8, out, "kinel-binding.png");
+    return compared && shown && kinelShots ? 0 : 1;
 }
