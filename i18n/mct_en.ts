@@ -416,6 +416,62 @@
         <source>The data file %1 was not found. Looked in:</source>
         <translation>The data file %1 was not found. Looked in:</translation>
     </message>
+    <message>
+        <source>: the number of %1 is %2, but it must be a whole number from %3 to %4</source>
+        <translation>: the number of %1 is %2, but it must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>: the number of electrons Z is not positive</source>
+        <translation>: the number of electrons Z is not positive</translation>
+    </message>
+    <message>
+        <source>: the first momentum transfer must be 0, where S is 0</source>
+        <translation>: the first momentum transfer must be 0, where S is 0</translation>
+    </message>
+    <message>
+        <source>: S(0) must be 0</source>
+        <translation>: S(0) must be 0</translation>
+    </message>
+    <message>
+        <source>: S of row %1 is %2, but it must lie from 0 to Z = %3</source>
+        <translation>: S of row %1 is %2, but it must lie from 0 to Z = %3</translation>
+    </message>
+    <message>
+        <source>: the last momentum transfer is %1 1/angstrom, but the rows must reach %2 (straight back at 999 keV)</source>
+        <translation>: the last momentum transfer is %1 1/angstrom, but the rows must reach %2 (straight back at 999 keV)</translation>
+    </message>
+    <message>
+        <source>: the energy of acceptance row %1 is not positive</source>
+        <translation>: the energy of acceptance row %1 is not positive</translation>
+    </message>
+    <message>
+        <source>: the energies must rise from row to row, but acceptance row %1 (%2 keV) does not lie above row %3 (%4 keV)</source>
+        <translation>: the energies must rise from row to row, but acceptance row %1 (%2 keV) does not lie above row %3 (%4 keV)</translation>
+    </message>
+    <message>
+        <source>: the acceptance of row %1 is %2, but it must lie above 0 and at most 1</source>
+        <translation>: the acceptance of row %1 is %2, but it must lie above 0 and at most 1</translation>
+    </message>
+    <message>
+        <source>: the cross-section ratio of row %1 is not positive</source>
+        <translation>: the cross-section ratio of row %1 is not positive</translation>
+    </message>
+    <message>
+        <source>: the file is empty; it must start with the number of S(x) rows</source>
+        <translation>: the file is empty; it must start with the number of S(x) rows</translation>
+    </message>
+    <message>
+        <source>S(x) rows</source>
+        <translation>S(x) rows</translation>
+    </message>
+    <message>
+        <source>acceptance rows</source>
+        <translation>acceptance rows</translation>
+    </message>
+    <message>
+        <source>: the file ends after item %1 (line %2), but %3 items are needed (the header, %4 and %5)</source>
+        <translation>: the file ends after item %1 (line %2), but %3 items are needed (the header, %4 and %5)</translation>
+    </message>
 </context>
 <context>
     <name>common::PlotHints</name>
@@ -519,10 +575,6 @@
     <message>
         <source>π の推定値</source>
         <translation>Estimate of π</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continue</translation>
     </message>
     <message>
         <source>ドットの図</source>
@@ -653,6 +705,677 @@
     <message>
         <source>正方形の面積</source>
         <translation>square area</translation>
+    </message>
+</context>
+<context>
+    <name>kinel::EnergyEntry</name>
+    <message>
+        <source>Input Photon energy</source>
+        <translation>Enter the photon energy</translation>
+    </message>
+    <message>
+        <source>The photon energy must be greater than 0 keV (&quot;%1&quot; reads as %2 keV).
+Input Photon energy in keV, for example 100.</source>
+        <translation>The photon energy must be greater than 0 keV (&quot;%1&quot; reads as %2 keV).
+Enter the photon energy in keV, for example 100.</translation>
+    </message>
+    <message>
+        <source>The photon energy must be at least %1 keV (&quot;%2&quot; reads as %3 keV).
+Input Photon energy in keV from %1 to 999.</source>
+        <translation>The photon energy must be at least %1 keV (&quot;%2&quot; reads as %3 keV).
+Enter the photon energy in keV from %1 to 999.</translation>
+    </message>
+</context>
+<context>
+    <name>kinel::Form1</name>
+    <message>
+        <source>Compton Scattering</source>
+        <translation>Compton Scattering</translation>
+    </message>
+    <message>
+        <source>散乱光子の飛跡</source>
+        <translation>Tracks of the scattered photons</translation>
+    </message>
+    <message>
+        <source>相互作用点で散乱された光子の方向、角度目盛つき、色は光子に残ったエネルギー</source>
+        <translation>Directions of the photons scattered at the interaction point, on an angle scale, coloured by the energy each photon keeps</translation>
+    </message>
+    <message>
+        <source>散乱角の分布</source>
+        <translation>Distribution of the scattering angle</translation>
+    </message>
+    <message>
+        <source>散乱角のヒストグラム（赤）と理論分布（青）、Ctrl+G でエネルギースペクトル</source>
+        <translation>Histogram of the scattering angles (red) and the theoretical distribution (blue); Ctrl+G: the energy spectra</translation>
+    </message>
+    <message>
+        <source>Photon energy</source>
+        <translation>Photon energy</translation>
+    </message>
+    <message>
+        <source>光子エネルギー</source>
+        <translation>Photon energy</translation>
+    </message>
+    <message>
+        <source>光子エネルギー（keV、1〜999）</source>
+        <translation>Photon energy in keV, from 1 to 999</translation>
+    </message>
+    <message>
+        <source>keV</source>
+        <translation>keV</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>GO</translation>
+    </message>
+    <message>
+        <source>500 個の光子を散乱させる</source>
+        <translation>Scatter 500 photons</translation>
+    </message>
+    <message>
+        <source>500 回散乱 / クリック</source>
+        <translation>500 scatterings / click</translation>
+    </message>
+    <message>
+        <source>Number of Scattering</source>
+        <translation>Number of scatterings</translation>
+    </message>
+    <message>
+        <source>散乱回数</source>
+        <translation>Number of scatterings</translation>
+    </message>
+    <message>
+        <source>これまでに散乱させた光子の数</source>
+        <translation>Photons scattered so far</translation>
+    </message>
+    <message>
+        <source>Scattered photon E′</source>
+        <translation>Scattered photon E′</translation>
+    </message>
+    <message>
+        <source>散乱光子の平均エネルギー</source>
+        <translation>Mean energy of the scattered photons</translation>
+    </message>
+    <message>
+        <source>散乱光子に残ったエネルギーの平均 ± 標準誤差（keV）</source>
+        <translation>Mean energy the scattered photons keep ± standard error, in keV</translation>
+    </message>
+    <message>
+        <source>theory</source>
+        <translation>theory</translation>
+    </message>
+    <message>
+        <source>散乱光子の平均エネルギーの理論値</source>
+        <translation>Theoretical mean energy of the scattered photons</translation>
+    </message>
+    <message>
+        <source>理論計算による散乱光子の平均エネルギー（keV）</source>
+        <translation>Mean energy of the scattered photons from theory, in keV</translation>
+    </message>
+    <message>
+        <source>Recoil electron T</source>
+        <translation>Recoil electron T</translation>
+    </message>
+    <message>
+        <source>反跳電子の平均エネルギー</source>
+        <translation>Mean energy of the recoil electrons</translation>
+    </message>
+    <message>
+        <source>反跳電子が受け取ったエネルギーの平均 ± 標準誤差（keV）</source>
+        <translation>Mean energy the recoil electrons take ± standard error, in keV</translation>
+    </message>
+    <message>
+        <source>反跳電子の平均エネルギーの理論値</source>
+        <translation>Theoretical mean energy of the recoil electrons</translation>
+    </message>
+    <message>
+        <source>理論計算による反跳電子の平均エネルギー（keV）</source>
+        <translation>Mean energy of the recoil electrons from theory, in keV</translation>
+    </message>
+    <message>
+        <source>Compton edge</source>
+        <translation>Compton edge</translation>
+    </message>
+    <message>
+        <source>コンプトン端</source>
+        <translation>Compton edge</translation>
+    </message>
+    <message>
+        <source>電子が受け取れる最大のエネルギー E·2α/(1 + 2α)（keV）</source>
+        <translation>The most energy an electron can take, E·2α/(1 + 2α), in keV</translation>
+    </message>
+    <message>
+        <source>E′ at 180°</source>
+        <translation>E′ at 180°</translation>
+    </message>
+    <message>
+        <source>180° 散乱の光子のエネルギー</source>
+        <translation>Energy of a photon scattered through 180°</translation>
+    </message>
+    <message>
+        <source>真後ろへ散乱された光子に残るエネルギー E/(1 + 2α)（keV）</source>
+        <translation>The energy a photon scattered straight back keeps, E/(1 + 2α), in keV</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>結果と光子エネルギーを消す（乱数は続きから）</source>
+        <translation>Clear the results and the photon energy (the random numbers go on)</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>プログラムを終了する</source>
+        <translation>End the program</translation>
+    </message>
+    <message>
+        <source>Compton Scattering: 統計</source>
+        <translation>Compton Scattering: Statistics</translation>
+    </message>
+    <message>
+        <source>角度分布に ±2σ の帯(&amp;B)</source>
+        <translation>±2σ &amp;bands on the angular distribution</translation>
+    </message>
+    <message>
+        <source>自由電子（Klein-Nishina）とトムソンの分布も描く（破線）(&amp;X)</source>
+        <translation>&amp;Free electrons (Klein–Nishina) and Thomson, dashed beside the theory</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>光子数</source>
+        <translation>Photons</translation>
+    </message>
+    <message>
+        <source>乱数の種</source>
+        <translation>Random seed</translation>
+    </message>
+    <message>
+        <source>%1 keV（コンプトン端 %2 keV、180° の光子 %3 keV）</source>
+        <translation>%1 keV (Compton edge %2 keV, photons at 180° %3 keV)</translation>
+    </message>
+    <message>
+        <source>自由度 %1, p = %2</source>
+        <translation>%1 degrees of freedom, p = %2</translation>
+    </message>
+    <message>
+        <source>理論分布と矛盾しない</source>
+        <translation>Consistent with the theoretical distribution</translation>
+    </message>
+    <message>
+        <source>p &lt; 0.05: 理論分布からのずれ、見直す価値あり</source>
+        <translation>p &lt; 0.05: deviates from the theoretical distribution, worth a closer look</translation>
+    </message>
+    <message>
+        <source>散乱角の χ² 検定</source>
+        <translation>χ² test of the scattering angles</translation>
+    </message>
+    <message>
+        <source>散乱角の KS 距離</source>
+        <translation>KS distance of the scattering angles</translation>
+    </message>
+    <message>
+        <source>散乱角は理論分布と矛盾しない</source>
+        <translation>The scattering angles are consistent with the theoretical distribution</translation>
+    </message>
+    <message>
+        <source>5 % の臨界値を超える: 理論分布からのずれ</source>
+        <translation>Above the 5 % critical value: deviates from the theoretical distribution</translation>
+    </message>
+    <message>
+        <source>散乱光子のエネルギーの χ²</source>
+        <translation>χ² of the scattered photons&apos; energies</translation>
+    </message>
+    <message>
+        <source>反跳電子のエネルギーの χ²</source>
+        <translation>χ² of the recoil electrons&apos; energies</translation>
+    </message>
+    <message>
+        <source>理論値 %1 keV</source>
+        <translation>the theoretical value %1 keV</translation>
+    </message>
+    <message>
+        <source>散乱光子の平均エネルギー E′</source>
+        <translation>Mean energy of the scattered photons E′</translation>
+    </message>
+    <message>
+        <source>反跳電子の平均エネルギー T</source>
+        <translation>Mean energy of the recoil electrons T</translation>
+    </message>
+    <message>
+        <source>平均エネルギー移行 ⟨T⟩/E</source>
+        <translation>Mean energy transfer ⟨T⟩/E</translation>
+    </message>
+    <message>
+        <source>自由電子の解析値 %1</source>
+        <translation>the free-electron formula %1</translation>
+    </message>
+    <message>
+        <source>S(x)/Z の受理率</source>
+        <translation>Acceptance rate of S(x)/Z</translation>
+    </message>
+    <message>
+        <source>σincoh/(Z σKN) = %1 %</source>
+        <translation>σincoh/(Z σKN) = %1 %</translation>
+    </message>
+    <message>
+        <source>後方散乱（θ &gt; 90°）</source>
+        <translation>Backscattering (θ &gt; 90°)</translation>
+    </message>
+    <message>
+        <source>理論値 %1 %</source>
+        <translation>the theoretical value %1 %</translation>
+    </message>
+    <message>
+        <source>コンプトン端を超えた電子</source>
+        <translation>Electrons above the Compton edge</translation>
+    </message>
+    <message>
+        <source>なし：運動学の上限どおり</source>
+        <translation>None: within the kinematic limit</translation>
+    </message>
+    <message>
+        <source>上限を超えている：見直す必要あり</source>
+        <translation>Above the limit: needs checking</translation>
+    </message>
+    <message>
+        <source>1 個あたりの試行</source>
+        <translation>Tries per photon</translation>
+    </message>
+    <message>
+        <source>Kahn の方法 %1 回、S(x)/Z の判定 %2 回</source>
+        <translation>%1 by Kahn&apos;s method, %2 against S(x)/Z</translation>
+    </message>
+    <message>
+        <source>散乱光子の平均エネルギー [keV]</source>
+        <translation>Mean scattered photon energy [keV]</translation>
+    </message>
+    <message>
+        <source>%1 keV、%2：最後の %3 個の光子の散乱方向、色は光子に残ったエネルギー（赤は多く、青は少なく残る）</source>
+        <translation>%1 keV, %2: directions of the last %3 photons, coloured by the energy each keeps (red: much, blue: little)</translation>
+    </message>
+    <message>
+        <source>%1 個の光子：散乱光子の平均 %2 keV（理論 %3 keV）、反跳電子の平均 %4 keV（理論 %5 keV）。コンプトン端 %6 keV、180° 散乱の光子 %7 keV</source>
+        <translation>%1 photons: scattered photons, mean %2 keV (theory %3 keV); recoil electrons, mean %4 keV (theory %5 keV). Compton edge %6 keV, photons scattered through 180° %7 keV</translation>
+    </message>
+    <message>
+        <source>%1 個の光子：最も多いのは %2°〜%3°、90° より後方 %4 %（理論 %5 %）</source>
+        <translation>%1 photons: most between %2° and %3°, %4 % beyond 90° (theory %5 %)</translation>
+    </message>
+    <message>
+        <source>。破線は自由電子（Klein-Nishina）とトムソン散乱の分布</source>
+        <translation>. Dashed: the distributions for free electrons (Klein–Nishina) and for Thomson scattering</translation>
+    </message>
+    <message>
+        <source>散乱光子と反跳電子のエネルギースペクトル(&amp;U)</source>
+        <translation>Energ&amp;y spectra of the scattered photons and the recoil electrons</translation>
+    </message>
+    <message>
+        <source>エネルギースペクトルを CSV で保存…(&amp;Q)</source>
+        <translation>Save the energy spectra, sampled and e&amp;xpected, as CSV…</translation>
+    </message>
+</context>
+<context>
+    <name>kinel::Form2</name>
+    <message>
+        <source>コンプトン散乱</source>
+        <translation>Compton Scattering</translation>
+    </message>
+    <message>
+        <source>コンプトン散乱（Compton scattering, incoherent scattering）の散乱角度とエネルギー</source>
+        <translation>Scattering angles and energies in Compton (incoherent) scattering</translation>
+    </message>
+    <message>
+        <source>コンプトン散乱の式</source>
+        <translation>Formulas of Compton scattering</translation>
+    </message>
+    <message>
+        <source>散乱光子のエネルギー，反跳電子のエネルギー，Klein–Nishina の微分断面積と非干渉性散乱関数の式</source>
+        <translation>Formulas of the scattered photon&apos;s energy, the recoil electron&apos;s energy, the Klein–Nishina differential cross section and the incoherent scattering function</translation>
+    </message>
+    <message>
+        <source>① 散乱光子のエネルギー（散乱角 θ）</source>
+        <translation>① E′ retained when scattered at θ</translation>
+    </message>
+    <message>
+        <source>E′ =</source>
+        <translation>E′ =</translation>
+    </message>
+    <message>
+        <source>式：E′ = E ÷ {1 + (E ÷ mc²)(1 − cos θ)}。E は入射光子のエネルギー、E′ は散乱光子のエネルギー、θ は散乱角、mc² = 511 keV は電子の静止エネルギー</source>
+        <translation>Formula: E′ = E divided by {1 + (E / mc²)(1 − cos θ)}. E is the energy of the incident photon, E′ that of the scattered photon, θ the scattering angle, and mc² = 511 keV the rest energy of the electron</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>割る</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>1 + (E / mc²)(1 − cos θ)</source>
+        <translation>1 + (E / mc²)(1 − cos θ)</translation>
+    </message>
+    <message>
+        <source>mc² = 511 keV</source>
+        <translation>mc² = 511 keV</translation>
+    </message>
+    <message>
+        <source>（電子の静止エネルギー）</source>
+        <translation>(rest energy of the electron)</translation>
+    </message>
+    <message>
+        <source>② 反跳電子のエネルギー</source>
+        <translation>② Energy of the recoil electron</translation>
+    </message>
+    <message>
+        <source>T = E − E′</source>
+        <translation>T = E − E′</translation>
+    </message>
+    <message>
+        <source>式：T = E − E′。反跳電子は光子が失ったエネルギーを受け取る</source>
+        <translation>Formula: T = E − E′. The recoil electron takes the energy the photon loses</translation>
+    </message>
+    <message>
+        <source>θ = 180° のとき最大（コンプトン端）：</source>
+        <translation>Largest at θ = 180° (the Compton edge):</translation>
+    </message>
+    <message>
+        <source>Tmax = E × 2α / (1 + 2α)，α = E / mc²</source>
+        <translation>Tmax = E × 2α / (1 + 2α),  α = E / mc²</translation>
+    </message>
+    <message>
+        <source>式：コンプトン端 Tmax = E × 2α ÷ (1 + 2α)、α = E ÷ mc²</source>
+        <translation>Formula: the Compton edge Tmax = E × 2α divided by (1 + 2α), with α = E / mc²</translation>
+    </message>
+    <message>
+        <source>③ Klein–Nishina の微分断面積（静止した自由電子）</source>
+        <translation>③ Klein–Nishina differential cross section (free electron at rest)</translation>
+    </message>
+    <message>
+        <source>dσ/dΩ = (r₀² / 2) (E′/E)² (E′/E + E/E′ − sin²θ)</source>
+        <translation>dσ/dΩ = (r₀² / 2) (E′/E)² (E′/E + E/E′ − sin²θ)</translation>
+    </message>
+    <message>
+        <source>式：dσ/dΩ = r0 の 2 乗 ÷ 2 × (E′/E) の 2 乗 × (E′/E + E/E′ − sin²θ)。r0 は古典電子半径 2.818 × 10⁻¹³ cm</source>
+        <translation>Formula: dσ/dΩ = r0 squared divided by 2 times (E′/E) squared times (E′/E + E/E′ − sin²θ). r0 is the classical electron radius, 2.818 × 10⁻¹³ cm</translation>
+    </message>
+    <message>
+        <source>r₀ は古典電子半径．E が小さいとトムソン散乱の</source>
+        <translation>r₀ is the classical electron radius. At low E this tends to</translation>
+    </message>
+    <message>
+        <source>(r₀² / 2)(1 + cos²θ) に近づき，E が大きいほど</source>
+        <translation>Thomson&apos;s (r₀² / 2)(1 + cos²θ); the higher E, the more</translation>
+    </message>
+    <message>
+        <source>前方（θ の小さい方）へ散乱されやすくなる．</source>
+        <translation>the photons scatter forward (towards small θ).</translation>
+    </message>
+    <message>
+        <source>④ 電子の束縛と非干渉性散乱関数 S(x, Z)</source>
+        <translation>④ Binding and the incoherent scattering function S(x, Z)</translation>
+    </message>
+    <message>
+        <source>原子 1 個あたり：Klein–Nishina の式 × S(x, Z)，x = sin(θ/2) / λ</source>
+        <translation>Per atom: the Klein–Nishina formula × S(x, Z),  x = sin(θ/2) / λ</translation>
+    </message>
+    <message>
+        <source>式：原子 1 個あたりの微分断面積 = Klein–Nishina の式 × S(x, Z)。S は非干渉性散乱関数、Z は原子番号、x = sin(θ/2) / λ は運動量移行、λ は光子の波長 [Å] = 12.4 / E [keV]</source>
+        <translation>Formula: the differential cross section per atom = the Klein–Nishina formula times S(x, Z). S is the incoherent scattering function, Z the atomic number, x = sin(θ/2) / λ the momentum transfer, and λ the photon wavelength in Å, 12.4 / E in keV</translation>
+    </message>
+    <message>
+        <source>束縛された電子は小さな運動量移行 x を受け取りにくい．</source>
+        <translation>A bound electron seldom takes a small momentum transfer x.</translation>
+    </message>
+    <message>
+        <source>x → 0 で S → 0，x が大きいと S → Z となるため，低エネルギーほど</source>
+        <translation>S → 0 as x → 0 and S → Z at large x, so the lower the energy,</translation>
+    </message>
+    <message>
+        <source>前方散乱が抑えられる（原子番号の大きい物質で特に強い）．</source>
+        <translation>the more forward scattering is held back (most in high-Z materials).</translation>
+    </message>
+    <message>
+        <source>コンプトン散乱の図</source>
+        <translation>Compton scattering diagram</translation>
+    </message>
+    <message>
+        <source>エネルギー E の光子が静止した電子に当たり，角度 θ へエネルギー E′ の光子として散乱され，電子はエネルギー T = E − E′ を受け取って角度 φ へ反跳する</source>
+        <translation>A photon of energy E strikes an electron at rest and is scattered through the angle θ with the energy E′; the electron takes the energy T = E − E′ and recoils at the angle φ</translation>
+    </message>
+    <message>
+        <source>乱数で 1 個ずつ散乱させたとき，散乱角度と</source>
+        <translation>Scatter photons one by one with random numbers</translation>
+    </message>
+    <message>
+        <source>エネルギーがどう分布するかを見てみましょう．</source>
+        <translation>and see how the angles and energies spread.</translation>
+    </message>
+    <message>
+        <source>物質の S(x, Z) は，X 線相互作用のデータライブラリ（xraylib）の値を組成で重み付けして用意しています．</source>
+        <translation>Each material&apos;s S(x, Z) is made from the values of an X-ray interaction data library (xraylib), weighted by its composition.</translation>
+    </message>
+    <message>
+        <source>乱数による散乱角度のサンプリング方法（Kahn の方法と S(x, Z)/Z による棄却）は，次の画面で説明します．</source>
+        <translation>The next screen explains how the angle is sampled with random numbers (Kahn&apos;s method, then rejection by S(x, Z)/Z).</translation>
+    </message>
+    <message>
+        <source>光子エネルギー（20，100，662 keV など）と物質（水，鉛など）を変えて，理論計算と比較してみましょう．</source>
+        <translation>Try other photon energies (20, 100, 662 keV, …) and materials (water, lead, …), and compare with the theory.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>使い方の説明へ進む</source>
+        <translation>On to how to use it</translation>
+    </message>
+</context>
+<context>
+    <name>kinel::Form3</name>
+    <message>
+        <source>Compton Scattering</source>
+        <translation>Compton Scattering</translation>
+    </message>
+    <message>
+        <source>計算方法（光子 1 個ごと）</source>
+        <translation>How it is calculated (for each photon)</translation>
+    </message>
+    <message>
+        <source>① Kahn の方法で，Klein–Nishina の分布から散乱角 θ の</source>
+        <translation>① Kahn&apos;s method draws a candidate angle θ from the</translation>
+    </message>
+    <message>
+        <source>候補を選ぶ（乱数 3 個．条件を満たさなければ選び直す）．</source>
+        <translation>Klein–Nishina law (3 random numbers, redrawn if rejected).</translation>
+    </message>
+    <message>
+        <source>② 運動量移行 x = sin(θ/2) / λ での S(x)/Z を求める．</source>
+        <translation>② Find S(x)/Z at the momentum transfer x = sin(θ/2) / λ.</translation>
+    </message>
+    <message>
+        <source>③ 新しい乱数 r が S(x)/Z 以下なら採用し，</source>
+        <translation>③ If a new random number r ≤ S(x)/Z, θ is accepted;</translation>
+    </message>
+    <message>
+        <source>そうでなければ ① からやり直す（束縛の効果）．</source>
+        <translation>otherwise start again at ① (the effect of binding).</translation>
+    </message>
+    <message>
+        <source>④ 採用した θ から E′ と T = E − E′ を計算する．</source>
+        <translation>④ From the accepted θ, work out E′ and T = E − E′.</translation>
+    </message>
+    <message>
+        <source>１回クリックすると 500 個の光子が散乱される．</source>
+        <translation>Each click scatters 500 photons.</translation>
+    </message>
+    <message>
+        <source>一時停止中（P）に N を押すと，光子 1 個分の試行が</source>
+        <translation>While paused (P), N shows every try for one photon</translation>
+    </message>
+    <message>
+        <source>すべて表示される（Kahn の乱数，x，S(x)/Z と r の</source>
+        <translation>(Kahn&apos;s random numbers, x, S(x)/Z against r,</translation>
+    </message>
+    <message>
+        <source>比較，採用・棄却）．</source>
+        <translation>accepted or rejected).</translation>
+    </message>
+    <message>
+        <source>データ</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>S(x) は X 線相互作用ライブラリ（xraylib）の値を，</source>
+        <translation>S(x) comes from an X-ray interaction library (xraylib),</translation>
+    </message>
+    <message>
+        <source>物質の組成で重み付けしたもの（データ生成ツール</source>
+        <translation>weighted by each material&apos;s composition (made by the</translation>
+    </message>
+    <message>
+        <source>で作成）．物質は右クリックのメニューで選べる：</source>
+        <translation>data tool). Choose the material in the right-click menu:</translation>
+    </message>
+    <message>
+        <source>ICRU 軟部組織，水，皮質骨，脂肪組織，筋肉，</source>
+        <translation>ICRU soft tissue, water, cortical bone, adipose tissue,</translation>
+    </message>
+    <message>
+        <source>肺，PMMA，アルミニウム，銅，鉛の 10 種類．</source>
+        <translation>muscle, lung, PMMA, aluminium, copper and lead: ten in all.</translation>
+    </message>
+    <message>
+        <source>操作方法</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>① 光子エネルギー（1〜999 keV）を入力する．</source>
+        <translation>① Enter the photon energy (1 to 999 keV).</translation>
+    </message>
+    <message>
+        <source>② GO（Continue）ボタンをクリック．</source>
+        <translation>② Click GO (then Continue).</translation>
+    </message>
+    <message>
+        <source>Reset で結果を消去し，エネルギーを変えられる．</source>
+        <translation>Reset clears the results for a new energy.</translation>
+    </message>
+    <message>
+        <source>画面の見方</source>
+        <translation>What the window shows</translation>
+    </message>
+    <message>
+        <source>・上のグラフ：散乱光子の飛跡（半円の角度目盛り）．</source>
+        <translation>• Upper plot: tracks of the scattered photons on a</translation>
+    </message>
+    <message>
+        <source>色は光子が残したエネルギーを表す．</source>
+        <translation>half-circle scale, coloured by the energy each keeps.</translation>
+    </message>
+    <message>
+        <source>・下のグラフ：散乱角度（1° ごと）のヒストグラムと</source>
+        <translation>• Lower plot: histogram of the angles (per 1°) and</translation>
+    </message>
+    <message>
+        <source>理論値（Klein–Nishina × S/Z）．</source>
+        <translation>the theory (Klein–Nishina × S/Z).</translation>
+    </message>
+    <message>
+        <source>Ctrl+E：自由電子の Klein–Nishina とトムソンの曲線</source>
+        <translation>Ctrl+E: free-electron Klein–Nishina and Thomson</translation>
+    </message>
+    <message>
+        <source>Ctrl+G：散乱光子と反跳電子のエネルギースペクトル</source>
+        <translation>Ctrl+G: energy spectra of photons and electrons</translation>
+    </message>
+    <message>
+        <source>（コンプトン端と 180° 後方散乱のエネルギー）</source>
+        <translation>(with the Compton edge and the energy at 180°).</translation>
+    </message>
+    <message>
+        <source>・ボックス：光子数，光子が残した平均エネルギー，</source>
+        <translation>• Boxes: photons so far, the mean energy kept by</translation>
+    </message>
+    <message>
+        <source>電子が受け取った平均エネルギー（標準誤差と理論値）．</source>
+        <translation>photons and taken by electrons (± s.e., theory).</translation>
+    </message>
+    <message>
+        <source>右クリック（Shift+F10）でメニュー，F1 でキー一覧．</source>
+        <translation>Right-click (Shift+F10) for the menu, F1 for the keys.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>メインウィンドウへ進む</source>
+        <translation>On to the main window</translation>
+    </message>
+</context>
+<context>
+    <name>kinel::Module1</name>
+    <message>
+        <source>ヒストグラム</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>理論</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>自由電子 (KN)</source>
+        <translation>Free electrons (KN)</translation>
+    </message>
+    <message>
+        <source>トムソン</source>
+        <translation>Thomson</translation>
+    </message>
+    <message>
+        <source>散乱光子</source>
+        <translation>Scattered photons</translation>
+    </message>
+    <message>
+        <source>その理論</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>反跳電子</source>
+        <translation>Recoil electrons</translation>
+    </message>
+    <message>
+        <source>…（試行 %1〜%2 も棄却）</source>
+        <translation>… (tries %1 to %2 rejected too)</translation>
+    </message>
+    <message>
+        <source>試行 %1: r₁ = %2（%3）, r₂ = %4 → cos θ = %5; r₃ = %6 %7 %8 → KN %9</source>
+        <translation>try %1: r₁ = %2 (%3), r₂ = %4 → cos θ = %5; r₃ = %6 %7 %8 → KN %9</translation>
+    </message>
+    <message>
+        <source>受理</source>
+        <translation>accepted</translation>
+    </message>
+    <message>
+        <source>棄却</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>&#x3000;x = %1 Å⁻¹: r = %2 %3 S(x)/Z = %4 → %5</source>
+        <translation>    x = %1 Å⁻¹: r = %2 %3 S(x)/Z = %4 → %5</translation>
+    </message>
+    <message>
+        <source>θ = %1°, E′ = %2 keV, T = %3 keV（棄却 %4 回）</source>
+        <translation>θ = %1°, E′ = %2 keV, T = %3 keV (%4 rejected)</translation>
     </message>
 </context>
 <context>
