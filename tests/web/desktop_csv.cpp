@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The results CSV a desktop program writes after a number of GO presses, printed: what
 // the browser test compares a web page's download with. Run in the data folder.
-// usage: desktop_csv dartley|stelmo|rhunel PRESSES
+// usage: desktop_csv dartley|stelmo|rhunel|kinel PRESSES
 #include "common/gui/application.h"
 #include "dartley/form1.h"
+#include "kinel/form1.h"
 #include "rhunel/form1.h"
 #include "stelmo/form1.h"
 #include "tests/support/idle.h"
@@ -38,7 +39,7 @@ int main(int argc, char **argv)
     bool ok = false;
     const int presses = args.value(2).toInt(&ok);
     if (args.size() != 3 || !ok || presses < 0) {
-        std::fputs("usage: desktop_csv dartley|stelmo|rhunel PRESSES\n", stderr);
+        std::fputs("usage: desktop_csv dartley|stelmo|rhunel|kinel PRESSES\n", stderr);
         return 2;
     }
     if (args[1] == QLatin1String("dartley"))
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
         return printCsvAfter<stelmo::Form1>(presses);
     if (args[1] == QLatin1String("rhunel"))
         return printCsvAfter<rhunel::Form1>(presses);
+    if (args[1] == QLatin1String("kinel"))
+        return printCsvAfter<kinel::Form1>(presses);
     std::fputs("unknown program\n", stderr);
     return 2;
 }

@@ -139,10 +139,11 @@ function desktop(program, presses) {
 const server = await serveSite(site);
 const browser = await launchChromium();
 try {
-  const presses = { dartley: 37, stelmo: 2, rhunel: 2 };
+  const presses = { dartley: 37, stelmo: 2, rhunel: 2, kinel: 2 };
   // A desktop's screen, a projector's or a tablet's, a Chromebook's.
-  const viewports = { dartley: [1600, 1200], stelmo: [1024, 768], rhunel: [1366, 768] };
-  for (const program of ['dartley', 'stelmo', 'rhunel']) {
+  const viewports = { dartley: [1600, 1200], stelmo: [1024, 768], rhunel: [1366, 768],
+                      kinel: [1024, 768] };
+  for (const program of ['dartley', 'stelmo', 'rhunel', 'kinel']) {
     const [width, height] = viewports[program];
     const context = await browser.newContext({ locale: 'ja-JP', viewport: { width, height } });
     await context.grantPermissions(['clipboard-read', 'clipboard-write'],
