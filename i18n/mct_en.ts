@@ -1153,11 +1153,11 @@ Enter the photon energy in keV from %1 to 999.</translation>
     </message>
     <message>
         <source>乱数で 1 個ずつ散乱させたとき，散乱角度と</source>
-        <translation>Scatter photons one by one with random numbers</translation>
+        <translation>Scatter photons one by one at random and</translation>
     </message>
     <message>
         <source>エネルギーがどう分布するかを見てみましょう．</source>
-        <translation>and see how the angles and energies spread.</translation>
+        <translation>see how the angles and energies spread.</translation>
     </message>
     <message>
         <source>物質の S(x, Z) は，X 線相互作用のデータライブラリ（xraylib）の値を組成で重み付けして用意しています．</source>
@@ -1292,7 +1292,7 @@ Enter the photon energy in keV from %1 to 999.</translation>
     </message>
     <message>
         <source>Ctrl+E：自由電子の Klein–Nishina とトムソンの曲線</source>
-        <translation>Ctrl+E: free-electron Klein–Nishina and Thomson</translation>
+        <translation>Ctrl+E: free-electron (KN) and Thomson curves</translation>
     </message>
     <message>
         <source>Ctrl+G：散乱光子と反跳電子のエネルギースペクトル</source>
