@@ -70,6 +70,7 @@ void BatchWindow::setUp(const Setup &setup)
     menu_->addStatistics(*stats_, statistics);
     if (photonsPerBatch_ > 0) {
         pauseBanner_ = new PlotNote(Picture1, PlotNote::Edge::Top, PlotNote::Look::Banner);
+        pauseBanner_->setObjectName(QStringLiteral("PauseBanner"));
         connect(&pacer_, &Pacer::stateChanged, this, &BatchWindow::showPauseState);
     }
     menu_->addLanguages();

@@ -60,8 +60,6 @@ public:
     CsvTable resultsCsv() { return withSeed(module_->resultsCsv(), module_->generator().seed()); }
     // count batches back to back, as GO pressed count times; returns at once.
     void runBatches(int count);
-    // The banner over the tracks while a batch is paused, with the last single step.
-    PlotNote *pauseBanner() const { return pauseBanner_; }
 
 protected:
     // Once the layout is built: the module, the energy box (none where nothing is

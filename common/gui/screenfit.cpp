@@ -98,6 +98,11 @@ QPoint centredOnWithin(QPoint centre, QSize outer, const QRect &area)
     return at;
 }
 
+int topToEndWithin(const QRect &area, QMargins frame, int clientHeight)
+{
+    return std::max(area.top() + frame.top(), area.bottom() + 1 - frame.bottom() - clientHeight);
+}
+
 void showBeside(QWidget &window, QWidget &beside)
 {
     window.adjustSize();

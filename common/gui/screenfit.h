@@ -48,6 +48,10 @@ QPoint centredIn(const QRect &area, QSize outer);
 // as it fits there (a window zoomed about its centre).
 QPoint centredOnWithin(QPoint centre, QSize outer, const QRect &area);
 
+// The highest a grown window's client area may start and still end, frame and all, on
+// the area; never above the area's top.
+int topToEndWithin(const QRect &area, QMargins frame, int clientHeight);
+
 // Shows a window beside another on the same screen, without taking the keyboard from
 // it: to its right where there is room, else to its left, else to its right with the
 // other moved over so that both fit side by side, else over its right-hand part.

@@ -210,8 +210,7 @@ void StatisticsWindow::fitScreensHeight()
         }
     }
     // Grown by a batch's new lines: up, as far as it must, to end on the screen.
-    const int top =
-        std::max(area.top() + frame.top(), area.bottom() + 1 - frame.bottom() - height());
+    const int top = topToEndWithin(area, frame, height());
     if (isVisible() && geometry().top() > top)
         setGeometry(QRect(QPoint(geometry().left(), top), size()));
 }
@@ -263,6 +262,8 @@ void StatisticsWindow::setContent(const std::vector<StatLine> &lines,
 {
     while (labels_.size() < lines.size()) {
         auto *l = new QLabel(this);
+        // By name, for a screen reader's tree and the web page's state.
+        l->setObjectName(QStringLiteral("StatisticsLine"));
         setLineFont(*l);
         l->setTextFormat(Qt::RichText);
         l->setWordWrap(true);

@@ -83,8 +83,6 @@ public:
     // kept on the screen as they grow; while it is closed nothing is computed.
     void refreshIfShown();
     void setContent(const std::vector<StatLine> &lines, const Convergence &convergence);
-    PictureBox *plot() const { return plot_; }
-    const std::vector<QLabel *> &lineLabels() const { return labels_; }
     // Type, plot and width scaled together; the convergence plot drawn again crisp.
     void setZoom(double zoom);
     double zoom() const { return zoom_; }

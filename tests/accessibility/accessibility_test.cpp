@@ -249,7 +249,7 @@ TEST_F(Descriptions, StatisticsAreReadablePlainText)
         QTest::mouseClick(form.Command1, Qt::LeftButton);
     form.statistics().toggle();
     QStringList read;
-    for (QLabel *line : form.statistics().lineLabels()) {
+    for (QLabel *line : testutil::statisticsLines(form.statistics())) {
         if (!line->isVisible())
             continue;
         const QString name = nameOf(line);
@@ -260,7 +260,7 @@ TEST_F(Descriptions, StatisticsAreReadablePlainText)
     EXPECT_TRUE(all.contains(QStringLiteral("光子数 1200"))) << all.toStdString();
     EXPECT_TRUE(all.contains(form.Text4->text())) << "the mean path: " << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("σ"))) << "its reading";
-    common::PictureBox *plot = form.statistics().plot();
+    common::PictureBox *plot = testutil::statisticsPlot(form.statistics());
     EXPECT_FALSE(nameOf(plot).isEmpty());
     EXPECT_TRUE(descriptionOf(plot).contains(QStringLiteral("3 ")))
         << descriptionOf(plot).toStdString();
@@ -276,11 +276,12 @@ TEST_F(Descriptions, OnePointIsOnePoint)
     ASSERT_TRUE(form.showForm());
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     form.statistics().toggle();
-    const QString one = descriptionOf(form.statistics().plot());
+    const QString one = descriptionOf(testutil::statisticsPlot(form.statistics()));
     EXPECT_TRUE(one.contains(QStringLiteral(": 1 point,"))) << one.toStdString();
     QTest::mouseClick(form.Command1, Qt::LeftButton);
-    EXPECT_TRUE(descriptionOf(form.statistics().plot()).contains(QStringLiteral(": 2 points,")))
-        << descriptionOf(form.statistics().plot()).toStdString();
+    EXPECT_TRUE(descriptionOf(testutil::statisticsPlot(form.statistics()))
+                    .contains(QStringLiteral(": 2 points,")))
+        << descriptionOf(testutil::statisticsPlot(form.statistics())).toStdString();
     form.statistics().hide();
     form.hide();
 }

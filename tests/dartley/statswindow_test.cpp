@@ -27,16 +27,16 @@ TEST(DartleyStatisticsWindow, CtrlTShowsTheEstimateWithItsSigma)
     common::StatisticsWindow &stats = form.statistics();
     ASSERT_TRUE(stats.isVisible());
     QString all;
-    for (QLabel *l : stats.lineLabels())
+    for (QLabel *l : testutil::statisticsLines(stats))
         if (l->isVisible())
             all += l->text() + QLatin1Char('\n');
     const dartley::PiStatistics s = dartley::piStatistics(2337, 3000);
     EXPECT_TRUE(all.contains(QStringLiteral("3.11600"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QString::number(s.sigma, 'f', 5))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("偶然の範囲"))) << all.toStdString();
-    const auto drawn = stats.plot()->operationCount();
+    const auto drawn = testutil::statisticsPlot(stats)->operationCount();
     QTest::mouseClick(form.Command1, Qt::LeftButton); // one more batch: one more point
-    EXPECT_GT(stats.plot()->operationCount(), drawn);
+    EXPECT_GT(testutil::statisticsPlot(stats)->operationCount(), drawn);
     form.activateWindow();
     form.Picture1->setFocus();
     batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);

@@ -25,7 +25,7 @@ namespace {
 void expectPlotLabelsApart(const common::StatisticsWindow &stats)
 {
     const common::ConvergenceLayout &l = stats.plotLayout();
-    const QImage shown = stats.plot()->renderImage(1);
+    const QImage shown = testutil::statisticsPlot(stats)->renderImage(1);
     const QRectF picture(QPointF(0, 0), QSizeF(shown.size()));
     std::vector<QRectF> labels;
     for (const auto *row : {&l.xTicks, &l.yTicks})
@@ -73,19 +73,19 @@ void expectPlotLabelsApart(const common::StatisticsWindow &stats)
 // labels in type of 12 px or more and apart.
 void expectWholeAndReadable(const common::StatisticsWindow &stats)
 {
-    for (const QLabel *line : stats.lineLabels()) {
+    for (const QLabel *line : testutil::statisticsLines(stats)) {
         if (!line->isVisible())
             continue;
         EXPECT_GE(line->font().pixelSize(), 16);
         EXPECT_TRUE(stats.rect().contains(line->geometry()));
         EXPECT_GE(line->height(), line->heightForWidth(line->width()))
             << line->text().toStdString() << " cut off";
-        EXPECT_LE(line->geometry().bottom(), stats.plot()->geometry().top())
+        EXPECT_LE(line->geometry().bottom(), testutil::statisticsPlot(stats)->geometry().top())
             << "the numbers above the plot";
     }
     // The plot, scaled with the window, lies wholly inside it.
-    EXPECT_TRUE(stats.rect().contains(stats.plot()->geometry()));
-    EXPECT_GE(stats.plot()->printFont().pixelSize(), 12);
+    EXPECT_TRUE(stats.rect().contains(testutil::statisticsPlot(stats)->geometry()));
+    EXPECT_GE(testutil::statisticsPlot(stats)->printFont().pixelSize(), 12);
     expectPlotLabelsApart(stats);
 }
 
@@ -226,7 +226,7 @@ TEST(StatisticsWindow, LabelsLeadsPlotApartInBothLanguages)
         QTest::mouseClick(form.Command1, Qt::LeftButton);
     form.statistics().toggle();
     // To two figures past the round values' (0.014, 0.016, 0.018), not all six.
-    const QByteArray svg = batchkeys::plotSvg(*form.statistics().plot());
+    const QByteArray svg = batchkeys::plotSvg(*testutil::statisticsPlot(form.statistics()));
     EXPECT_TRUE(svg.contains(">0.01587<")) << svg.toStdString();
     EXPECT_FALSE(svg.contains("0.0158745"));
     for (const common::Language language :

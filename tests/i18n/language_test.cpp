@@ -228,7 +228,7 @@ TEST(LanguageSwitch, EnglishAndBackLeavesEveryWindowAsItWas)
     EXPECT_EQ(rhunel.Command1->text(), QStringLiteral("Continue"));
     EXPECT_EQ(rhunel.Text2->text(), QStringLiteral("1500")) << "the results stay";
     EXPECT_NE(rhunel.statistics().windowTitle(), statsTitle);
-    EXPECT_FALSE(hasJapanese(rhunel.statistics().lineLabels().front()->text()));
+    EXPECT_FALSE(hasJapanese(testutil::statisticsLines(rhunel.statistics()).front()->text()));
     EXPECT_FALSE(
         hasJapanese(shownBy(dartley).texts.join(QString()).remove(QStringLiteral("日本語"))));
 

@@ -409,7 +409,7 @@ TYPED_TEST(MainWindow, PauseHoldsStepsOneAndResumesToTheUnpacedResult)
             // window export with it shown and with it hidden.
             QStringList bannerPaused, bannerStepped;
             QImage exportShown, exportHidden;
-            const common::PlotNote *banner = form.pauseBanner();
+            const common::PlotNote *banner = testutil::pauseBanner(form);
             Script script([&](int turn) {
                 if (turn == 1) {
                     focusDuring = QApplication::focusWidget();
@@ -425,9 +425,9 @@ TYPED_TEST(MainWindow, PauseHoldsStepsOneAndResumesToTheUnpacedResult)
                     if (turn == 2 * held && banner->isVisible()) {
                         bannerStepped = banner->lines();
                         exportShown = common::windowImage(form, 1);
-                        form.pauseBanner()->hide();
+                        testutil::pauseBanner(form)->hide();
                         exportHidden = common::windowImage(form, 1);
-                        form.pauseBanner()->show();
+                        testutil::pauseBanner(form)->show();
                     }
                 } else {
                     pausedAtEnd = form.pacer().paused();
@@ -973,7 +973,11 @@ TYPED_TEST(MainWindow, HalfWayThroughABatchEverythingReadsTheBatchesBefore)
         EXPECT_LT(photonsAtOpening, T::perBatch);
         EXPECT_TRUE(languageLive) << "a language switch is offered during a batch";
         EXPECT_TRUE(midBatch == afterFirst) << "half-counted results in the statistics window";
-        EXPECT_TRUE(afterSwitch == afterFirst) << "a language switch read half-counted results";
+        // The switch may fit the window to the screen anew, so its plot is compared by
+        // what it draws, not by its pixels.
+        EXPECT_EQ(afterSwitch.lines, afterFirst.lines)
+            << "a language switch read half-counted results";
+        EXPECT_EQ(afterSwitch.operations, afterFirst.operations);
         EXPECT_EQ(csvMidBatch, csvAfterFirst);
         // Its own refresh at the batch's end shows the second batch.
         EXPECT_TRUE(form.statistics().isVisible());

@@ -66,7 +66,7 @@ protected:
     QString statisticsShown()
     {
         QString all;
-        for (QLabel *l : form.statistics().lineLabels())
+        for (QLabel *l : testutil::statisticsLines(form.statistics()))
             if (l->isVisible())
                 all += l->text() + QLatin1Char('\n');
         return all;

@@ -19,7 +19,7 @@ TEST(RhunelStatisticsWindow, ShowsChiSquareAndTheMeanAngle)
     batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
     ASSERT_TRUE(form.statistics().isVisible());
     QString all;
-    for (QLabel *l : form.statistics().lineLabels())
+    for (QLabel *l : testutil::statisticsLines(form.statistics()))
         if (l->isVisible())
             all += l->text() + QLatin1Char('\n');
     EXPECT_TRUE(all.contains(QStringLiteral("χ²"))) << all.toStdString();
@@ -41,7 +41,7 @@ TEST(RhunelStatisticsWindow, NamesThePlotsScale)
     ASSERT_TRUE(form.statistics().isVisible());
     auto shown = [&form] {
         QString all;
-        for (QLabel *l : form.statistics().lineLabels())
+        for (QLabel *l : testutil::statisticsLines(form.statistics()))
             if (l->isVisible())
                 all += l->text() + QLatin1Char('\n');
         return all;

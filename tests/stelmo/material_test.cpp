@@ -37,7 +37,10 @@ TEST_F(StelmoMaterials, WaterShowsItsMuAndTheStatisticsNameIt)
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     EXPECT_EQ(form.Text3->text(), QStringLiteral("1.71E-01"));
     form.statistics().toggle();
-    EXPECT_TRUE(form.statistics().lineLabels().front()->text().contains(QStringLiteral("水")));
+    EXPECT_TRUE(testutil::statisticsLines(form.statistics())
+                    .front()
+                    ->text()
+                    .contains(QStringLiteral("水")));
     form.statistics().hide();
 }
 

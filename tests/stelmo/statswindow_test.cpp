@@ -24,7 +24,7 @@ TEST(StelmoStatisticsWindow, ShowsTheMeanPathWithItsErrorAndTheKsDistance)
     batchkeys::press(&form, Qt::Key_T, Qt::ControlModifier);
     ASSERT_TRUE(form.statistics().isVisible());
     QString all;
-    for (QLabel *l : form.statistics().lineLabels())
+    for (QLabel *l : testutil::statisticsLines(form.statistics()))
         if (l->isVisible())
             all += l->text() + QLatin1Char('\n');
     const stelmo::Module1 &m = form.module();
@@ -34,7 +34,7 @@ TEST(StelmoStatisticsWindow, ShowsTheMeanPathWithItsErrorAndTheKsDistance)
     EXPECT_TRUE(all.contains(form.Text4->text())) << all.toStdString();
     EXPECT_TRUE(all.contains(common::formatFixed3(s.standardError))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("KS"))) << all.toStdString();
-    EXPECT_GT(form.statistics().plot()->operationCount(), 2u);
+    EXPECT_GT(testutil::statisticsPlot(form.statistics())->operationCount(), 2u);
     form.statistics().hide();
     form.hide();
     testutil::settleApplication();

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ inline void typeSeed(QWidget *window, common::ContextMenu &menu, int seed)
 // The statistics window's line that names the seed.
 inline QString seedLine(common::StatisticsWindow &stats)
 {
-    for (QLabel *label : stats.lineLabels())
+    for (QLabel *label : testutil::statisticsLines(stats))
         if (label->text().contains(QStringLiteral("乱数の種")))
             return label->text();
     return {};
@@ -220,14 +221,18 @@ inline QString comment(const common::CsvTable &csv, const QString &name)
 struct StatisticsShown {
     QStringList lines;
     QImage plot;
+    std::size_t operations = 0; // what the plot draws
     bool operator==(const StatisticsShown &) const = default;
 };
 inline StatisticsShown statisticsShown(common::StatisticsWindow &window)
 {
     StatisticsShown shown;
-    for (QLabel *l : window.lineLabels())
-        shown.lines << l->text();
-    shown.plot = window.plot()->image();
+    // The words, not the markup: the readings' type size follows the window's zoom.
+    for (QLabel *l : testutil::statisticsLines(window))
+        shown.lines << QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+    const common::PictureBox *plot = testutil::statisticsPlot(window);
+    shown.plot = plot->image();
+    shown.operations = plot->operationCount();
     return shown;
 }
 

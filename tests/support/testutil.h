@@ -3,9 +3,11 @@
 #pragma once
 
 #include "common/gui/picturebox.h"
+#include "common/gui/plotnote.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -66,6 +68,29 @@ inline int pixelsOf(const common::PictureBox *p, QColor colour)
         for (int x = 0; x < img.width(); ++x)
             n += img.pixelColor(x, y) == colour;
     return n;
+}
+
+// A statistics window's lines as it shows them, top to bottom (found as a screen
+// reader finds them, by name).
+inline std::vector<QLabel *> statisticsLines(const QWidget &stats)
+{
+    std::vector<QLabel *> lines;
+    for (QLabel *l : stats.findChildren<QLabel *>(QStringLiteral("StatisticsLine")))
+        if (!l->isHidden())
+            lines.push_back(l);
+    return lines;
+}
+
+// A statistics window's convergence plot.
+inline common::PictureBox *statisticsPlot(const QWidget &stats)
+{
+    return stats.findChild<common::PictureBox *>(QStringLiteral("ConvergencePlot"));
+}
+
+// The banner over a main window's tracks while a batch is paused.
+inline common::PlotNote *pauseBanner(const QWidget &form)
+{
+    return form.findChild<common::PlotNote *>(QStringLiteral("PauseBanner"));
 }
 
 } // namespace testutil
