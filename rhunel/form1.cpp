@@ -56,7 +56,7 @@ void addFreeElectronLines(std::vector<StatLine> &lines, const Module2 &m, const 
         {Form1::tr("平均散乱角：原子と自由電子"),
          Form1::tr("理論 %1°、自由電子 %2°").arg(number(mean.theory, 2), number(freeMean, 2)),
          Form1::tr("形状因子が平均を %1° 前方へ寄せる").arg(number(freeMean - mean.theory, 1))});
-    const double n = double(m.Results.PhotonCount);
+    const double n = double(m.Results.PhotonCount());
     const double sample = shareBelow(m.Results.AngleHistogram, ForwardAngle);
     const double theory = shareBelow(expected, ForwardAngle);
     const double free = shareBelow(m.theory().freeElectrons.counts(1), ForwardAngle);
@@ -169,13 +169,13 @@ StatisticsContent Form1::statisticsContent() const
     const Module2 &m = *module_;
     std::vector<StatLine> lines;
     lines.push_back({tr("材質"), displayName(*m.Material), QString()});
-    lines.push_back({tr("光子数"), QString::number(m.Results.PhotonCount), QString()});
+    lines.push_back({tr("光子数"), QString::number(m.Results.PhotonCount()), QString()});
     lines.push_back({tr("乱数の種"), QString::number(m.Random.seed()), QString()});
     MeanAngle mean;
-    if (m.Results.PhotonCount > 0) {
+    if (m.Results.PhotonCount() > 0) {
         const Expected expected = m.expectedHistogram();
         const ChiSquare chi = chiSquare(m.Results.AngleHistogram, expected);
-        mean = meanAngle(m.Results.PhotonCount, m.Results.AngleSum, m.Results.AngleSquareSum,
+        mean = meanAngle(m.Results.PhotonCount(), m.Results.AngleSum, m.Results.AngleSquareSum,
                          m.theoryMoments());
         lines.push_back(
             {tr("χ² 検定"),
@@ -220,7 +220,7 @@ void Form1::retranslate()
 void Form1::describePlots()
 {
     const Module2 &m = *module_;
-    if (m.Results.PhotonCount == 0) {
+    if (m.Results.PhotonCount() == 0) {
         controls_.describe(Picture1, QString());
         controls_.describe(Picture2, QString());
         return;
@@ -234,10 +234,10 @@ void Form1::describePlots()
     const int k = static_cast<int>(peak - m.Results.AngleHistogram.begin());
     QString text =
         tr("%1 個の光子：最も多いのは %2°〜%3°、平均 %4°")
-            .arg(m.Results.PhotonCount)
+            .arg(m.Results.PhotonCount())
             .arg(k - 1)
             .arg(k)
-            .arg(QString::number(m.Results.AngleSum / double(m.Results.PhotonCount), 'f', 1));
+            .arg(QString::number(m.Results.AngleSum / double(m.Results.PhotonCount()), 'f', 1));
     if (m.SameScale)
         text += tr("。ヒストグラムと期待される光子数を 1° あたりの光子数の同じ目盛りで表示");
     if (m.FreeElectrons) {

@@ -306,11 +306,10 @@ common::Batch Module2::RunBatch()
         Results.AngleHistogram = batch_.AngleHistogram;
         Results.AngleSum = batch_.AngleSum;
         Results.AngleSquareSum = batch_.AngleSquareSum;
-        Results.PhotonCount += PhotonsPerBatch;
-        Results.MeanHistory.add(
-            {double(Results.PhotonCount), Results.AngleSum / double(Results.PhotonCount)});
+        const std::int64_t photons = Results.PhotonCount();
+        Results.MeanHistory.add({double(photons), Results.AngleSum / double(photons)});
         DrawAngularPlot();
-        controls_.Text2->setText(QString::number(Results.PhotonCount));
+        controls_.Text2->setText(QString::number(photons));
     };
     return batch;
 }

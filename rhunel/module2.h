@@ -38,21 +38,6 @@ inline common::MaterialLoader dataFileLoader()
     return common::materialFileLoader(common::MaterialBlocks::All);
 }
 
-// What the batches since start-up or Clear add up to. A running batch counts into a
-// tally of its own and commits it here at its end, so that whatever reads the results
-// while a batch runs (the statistics window, the CSV, the descriptions, a language
-// switch) finds whole batches only.
-struct Module2Results {
-    // 64-bit: a whole lesson of clicks must not wrap the counts.
-    std::int64_t PhotonCount = 0;
-    Histogram AngleHistogram{};
-    // The photons' angles summed, and their squares, in degrees: the mean and its error.
-    double AngleSum = 0;
-    double AngleSquareSum = 0;
-    // (photons, mean angle) after each batch since Clear: the convergence plot.
-    common::ThinnedHistory<QPointF> MeanHistory;
-};
-
 // Coherent scattering of 500 photons a batch at one interaction point: samples the
 // angles, animates the tracks, accumulates the histogram and compares it with the
 // distribution the form factor predicts.
@@ -79,10 +64,10 @@ public:
     common::CsvTable resultsCsv() const override
     {
         return rhunel::resultsCsv({common::materialName(*Material), PhotonEnergy,
-                                   Results.PhotonCount, &Results.AngleHistogram, &ReferenceCurve,
+                                   Results.PhotonCount(), &Results.AngleHistogram, &ReferenceCurve,
                                    &theory(), Results.AngleSum, Results.AngleSquareSum});
     }
-    std::int64_t photonCount() const override { return Results.PhotonCount; }
+    std::int64_t photonCount() const override { return Results.PhotonCount(); }
     common::RandomGenerator &generator() override { return Random; }
     // Every try of the last photon: its x², the acceptance test, and the angle taken.
     QStringList lastPhotonSteps() const override;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,11 @@ BinIntegrals binIntegrals(double energyKeV, const FormFactorFunction &formFactor
         b.total += b.bins[i];
     }
     return b;
+}
+
+std::int64_t Module2Results::PhotonCount() const
+{
+    return std::accumulate(AngleHistogram.begin() + 1, AngleHistogram.end(), std::int64_t{0});
 }
 
 Expected BinIntegrals::counts(std::int64_t photons) const

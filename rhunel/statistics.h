@@ -5,7 +5,10 @@
 
 #include "common/core/materials.h"
 #include "common/core/statmath.h"
+#include "common/core/thinnedhistory.h"
 #include "rhunel/physics.h"
+
+#include <QPointF>
 
 #include <array>
 #include <cstdint>
@@ -86,6 +89,22 @@ struct Theory {
     AngleMoments atomMoments, freeElectronMoments;
 };
 Theory theoryAt(double energyKeV, const FormFactorFunction &atom);
+
+// What the batches since start-up or Clear add up to. A running batch counts into a
+// tally of its own and commits it here at its end, so that whatever reads the results
+// while a batch runs (the statistics window, the CSV, the descriptions, a language
+// switch) finds whole batches only.
+struct Module2Results {
+    // Every photon lands in one bin: the histogram is the one count of photons (64-bit,
+    // so that a whole lesson of clicks does not wrap it).
+    std::int64_t PhotonCount() const;
+    Histogram AngleHistogram{};
+    // The photons' angles summed, and their squares, in degrees: the mean and its error.
+    double AngleSum = 0;
+    double AngleSquareSum = 0;
+    // (photons, mean angle) after each batch since Clear: the convergence plot.
+    common::ThinnedHistory<QPointF> MeanHistory;
+};
 
 // What the results table is made of.
 struct Results {

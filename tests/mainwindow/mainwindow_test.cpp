@@ -192,10 +192,11 @@ struct Rhunel {
         const rhunel::Module2 &m = form.module();
         const std::int64_t total = std::accumulate(m.Results.AngleHistogram.begin() + 1,
                                                    m.Results.AngleHistogram.end(), std::int64_t{0});
-        ASSERT_EQ(total, m.Results.PhotonCount) << "every photon counted once";
+        ASSERT_EQ(total, std::int64_t(m.Results.MeanHistory.size()) * rhunel::PhotonsPerBatch)
+            << "every batch's photons counted once";
         for (std::int64_t bin : m.Results.AngleHistogram)
             ASSERT_GE(bin, 0);
-        if (m.Results.PhotonCount > 0) {
+        if (m.Results.PhotonCount() > 0) {
             ASSERT_EQ(m.CurveReady, 1);
         }
     }

@@ -149,7 +149,7 @@ TEST_F(FreeElectronView, InTheSameScaleTheCurveCountsTheSamePhotons)
     double total = 0;
     for (int i = 1; i <= 180; ++i)
         total += e[i];
-    EXPECT_NEAR(total, double(form.module().Results.PhotonCount), 1e-9 * total);
+    EXPECT_NEAR(total, double(form.module().Results.PhotonCount()), 1e-9 * total);
 }
 
 // The statistics window gives both mean angles and the forward shares while the view

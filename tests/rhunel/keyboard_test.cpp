@@ -76,7 +76,7 @@ TEST_F(RhunelKeys, CtrlFInsideABatchTakesEffectAtItsEnd)
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(unchanged) << "redrawn from a batch half counted";
     EXPECT_TRUE(form.module().SameScale);
-    EXPECT_EQ(form.module().Results.PhotonCount, 2 * rhunel::PhotonsPerBatch);
+    EXPECT_EQ(form.module().Results.PhotonCount(), 2 * rhunel::PhotonsPerBatch);
     EXPECT_TRUE(batchkeys::plotSvg(*form.Picture2).contains("per degree"));
 }
 

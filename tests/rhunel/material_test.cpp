@@ -46,14 +46,14 @@ TEST_F(RhunelMaterials, EnergyLimitsFollowTheChosenGrid)
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     EXPECT_EQ(seen.count, 1);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("below 124 keV"))) << seen.text.toStdString();
-    EXPECT_EQ(form.module().Results.PhotonCount, 0);
+    EXPECT_EQ(form.module().Results.PhotonCount(), 0);
 
     batchkeys::chooseMaterialByKeys(form, Qt::Key_P);
     ASSERT_EQ(form.module().Material, &batchkeys::materialByFile("lead.dat"));
     EXPECT_EQ(form.Text1->text(), QStringLiteral("500"));
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     EXPECT_EQ(seen.count, 1) << seen.text.toStdString();
-    EXPECT_EQ(form.module().Results.PhotonCount, rhunel::PhotonsPerBatch);
+    EXPECT_EQ(form.module().Results.PhotonCount(), rhunel::PhotonsPerBatch);
 }
 
 } // namespace

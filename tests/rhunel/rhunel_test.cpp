@@ -67,7 +67,7 @@ TEST_F(Form1Test, StartsReadyAtTwentyKeVWithAnEmptyFrame)
     EXPECT_EQ(form.Command1->text(), QStringLiteral("GO"));
     EXPECT_EQ(m().Pi, 3.141592);
     EXPECT_EQ(m().CurveReady, 0);
-    EXPECT_EQ(m().Results.PhotonCount, 0);
+    EXPECT_EQ(m().Results.PhotonCount(), 0);
     EXPECT_EQ(histogramTotal(m()), 0);
     EXPECT_EQ(m().CumulativeTotal, m().CumulativeWeight[45]);
     EXPECT_GT(m().CumulativeTotal, 0);
@@ -112,7 +112,7 @@ TEST_F(Form1Test, EachClickAddsFiveHundred)
     for (int n = 1; n <= 3; ++n) {
         click(form.Command1);
         EXPECT_EQ(histogramTotal(m()), 500 * n);
-        EXPECT_EQ(m().Results.PhotonCount, 500 * n);
+        EXPECT_EQ(m().Results.PhotonCount(), 500 * n);
         EXPECT_EQ(form.Text2->text(), QString::number(500 * n));
     }
 }
@@ -146,7 +146,7 @@ TEST_F(Form1Test, ClearEmptiesResultsButKeepsTheGenerator)
     EXPECT_TRUE(form.Text1->text().isEmpty());
     EXPECT_TRUE(form.Text2->text().isEmpty());
     EXPECT_EQ(form.Command1->text(), QStringLiteral("GO"));
-    EXPECT_EQ(m().Results.PhotonCount, 0);
+    EXPECT_EQ(m().Results.PhotonCount(), 0);
     EXPECT_EQ(m().CurveReady, 0);
     EXPECT_EQ(histogramTotal(m()), 0);
     EXPECT_EQ(m().Random.RandomTable, tableBefore);
@@ -324,7 +324,6 @@ protected:
             rhunel::expectedCounts(m().MomentumTransfer, m().FormFactor, 20, 36000);
         for (int i = 1; i <= 180; ++i)
             m().Results.AngleHistogram[i] = std::llround(e[i]);
-        m().Results.PhotonCount = histogramTotal(m());
         expected = m().expectedHistogram();
         peak = int(std::max_element(expected.begin() + 1, expected.end()) - expected.begin());
     }
@@ -430,8 +429,8 @@ TEST_F(Form1Test, TracksEndWhereTheirAngleSays)
 
 TEST_F(Form1Test, CountersAre64Bit)
 {
-    m().Results.PhotonCount = 3'000'000'000;
-    m().Results.AngleHistogram[10] = 3'000'000'000;
+    m().Results.AngleHistogram[10] = 3'000'000'000; // three thousand million photons
+
     click(form.Command1);
     EXPECT_EQ(form.Text2->text(), QStringLiteral("3000000500"));
 }
