@@ -274,6 +274,12 @@ double Material::electronsPerAtom() const
 
 double Material::scatteringFunction(double x) const
 {
+    // Below the first momentum transfer every element's table holds, S ∝ x² from there,
+    // as Kinel extends its table: where one element's table starts is no business of the
+    // comparisons, and a value rounded to just below it would be refused.
+    if (x > 0 && x < lowestScatteringX)
+        return scatteringFunction(lowestScatteringX) * (x / lowestScatteringX) *
+               (x / lowestScatteringX);
     double weighted = 0, atoms = 0;
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         weighted += atomsPerGram_[i] * incoherentScatteringFunction(elements_[i].z, x);
@@ -292,10 +298,15 @@ double Material::incoherentOverKleinNishina(double keV) const
     // against electrons per gram times barn/sr.
     auto bound = [&](double theta) {
         const double x = std::sin(theta / 2) * keV / hc;
+        // Whether the library takes this angle is its own momentum transfer's call: ours
+        // may round to the other side of its table's first point (it did under another
+        // compiler).
+        xrl_error *qError = nullptr;
+        const double q = checked(MomentTransf(keV, theta, &qError), qError, "MomentTransf");
         double dcs = 0;
         for (const Element &e : elements_) {
             xrl_error *error = nullptr;
-            if (x >= lowestScatteringX) {
+            if (q >= lowestScatteringX) {
                 dcs += e.massFraction *
                        checked(DCS_Compt(e.z, keV, theta, &error), error, "DCS_Compt");
             } else {
