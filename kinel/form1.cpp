@@ -242,15 +242,6 @@ CsvTable Form1::spectraCsv() const
     return withSeed(module_->spectraCsv(), module_->Random.seed());
 }
 
-void Form1::viewChanged()
-{
-    // Redrawn at once from the finished batches; during a batch at its end.
-    if (module_->photonCount() > 0 && !pacer().running())
-        module_->redrawResults();
-    statistics().refreshIfShown();
-    describePlots();
-}
-
 StatisticsContent Form1::statisticsContent() const
 {
     const Module1 &m = *module_;

@@ -40,9 +40,6 @@ protected:
     void retranslate() override;
 
 private:
-    // Ctrl+E and Ctrl+G: the lower plot drawn again in the view chosen, the statistics
-    // and the description following.
-    void viewChanged();
     std::unique_ptr<Module1> module_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "common/gui/palette.h"
 #include "common/gui/picturebox.h"
+#include "common/gui/plotlegend.h"
 #include "kinel/plot.h"
 
 #include <QFontMetricsF>
@@ -23,8 +24,8 @@ constexpr int KleinNishinaColour = Green;
 constexpr int ThomsonColour = Brown;
 constexpr int ElectronColour = Green;
 constexpr int ElectronTheoryColour = Blue;
-// Dashes, in units across (some 8 and 5 pixels).
-constexpr double DashLength = 14, DashGap = 9;
+// Dashes and legends as the lower plot's units fall on its pixels.
+constexpr common::PlotUnits Units{AcrossPerPixel, DownPerPixel, FrameRight};
 
 struct PlacedText {
     const char *text;
@@ -37,62 +38,6 @@ void printAll(common::PictureBox &p, std::span<const PlacedText> texts)
         p.setCurrentPosition(t.at);
         p.print(QString::fromLatin1(t.text));
     }
-}
-
-void drawDashed(common::PictureBox &p, std::span<const QPointF> line, int colour)
-{
-    for (const std::vector<QPointF> &piece : dashes(line, DashLength, DashGap, YUnitInX)) {
-        p.setCurrentPosition(piece.front());
-        for (std::size_t k = 1; k < piece.size(); ++k)
-            p.lineTo(piece[k], colour);
-    }
-}
-
-// The plot's type a little smaller, for legends and marks.
-QFont smallerFont(const common::PictureBox &p)
-{
-    QFont font = p.printFont();
-    font.setPixelSize(std::max(1, qRound(font.pixelSize() * 12 / 15.75)));
-    return font;
-}
-
-struct LegendEntry {
-    int colour;
-    bool dashed;
-    QString name;
-};
-
-// The legend in the strip above the frame, ending at its right edge, where it hides no
-// data: a stretch of each line, then its name.
-void drawLegend(common::PictureBox &p, std::span<const LegendEntry> entries)
-{
-    constexpr double Sample = 36, BeforeName = 8, BetweenEntries = 26, Top = 5;
-    const QFont plotFont = p.printFont();
-    const QFont font = smallerFont(p);
-    const QFontMetricsF metrics(font);
-    std::vector<double> widths;
-    double total = -BetweenEntries;
-    for (const LegendEntry &e : entries) {
-        widths.push_back(metrics.horizontalAdvance(e.name) * AcrossPerPixel);
-        total += Sample + BeforeName + widths.back() + BetweenEntries;
-    }
-    const double middle = Top + (metrics.ascent() - metrics.xHeight() / 2) * DownPerPixel;
-    double x = FrameRight - total;
-    p.setPrintFont(font);
-    p.setDrawWidth(2);
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const LegendEntry &e = entries[k];
-        const QPointF sample[] = {{x, middle}, {x + Sample, middle}};
-        if (e.dashed)
-            drawDashed(p, sample, e.colour);
-        else
-            p.line(sample[0], sample[1], e.colour);
-        p.setCurrentPosition({x + Sample + BeforeName, Top});
-        p.print(e.name);
-        x += Sample + BeforeName + widths[k] + BetweenEntries;
-    }
-    p.setDrawWidth(1);
-    p.setPrintFont(plotFont);
 }
 
 // The frame and grid of the lower plot, and the words left of it.
@@ -196,7 +141,7 @@ void Module1::DrawColourLegend()
     common::PictureBox &p = *controls_.Picture1;
     constexpr double Left = 8, Top = 48, Row = 18, Square = 10, BeforeValue = 4;
     const QFont plotFont = p.printFont();
-    p.setPrintFont(smallerFont(p));
+    p.setPrintFont(common::smallerPlotFont(p));
     const QFontMetricsF metrics(p.printFont());
     p.setCurrentPosition({Left, Top});
     p.print(QStringLiteral("E′ ≥ keV"));
@@ -272,14 +217,14 @@ void Module1::DrawAngles()
     };
     if (FreeElectrons) {
         p.setDrawWidth(2);
-        drawDashed(p, curve(t.thomson), ThomsonColour);
-        drawDashed(p, curve(t.freeElectrons), KleinNishinaColour);
+        drawDashed(p, curve(t.thomson), ThomsonColour, Units);
+        drawDashed(p, curve(t.freeElectrons), KleinNishinaColour, Units);
         p.setDrawWidth(1);
-        const LegendEntry legend[] = {{LightRed, false, tr("ヒストグラム")},
-                                      {LightBlue, false, tr("理論")},
-                                      {KleinNishinaColour, true, tr("自由電子 (KN)")},
-                                      {ThomsonColour, true, tr("トムソン")}};
-        drawLegend(p, legend);
+        const common::LegendEntry legend[] = {{LightRed, false, tr("ヒストグラム")},
+                                              {LightBlue, false, tr("理論")},
+                                              {KleinNishinaColour, true, tr("自由電子 (KN)")},
+                                              {ThomsonColour, true, tr("トムソン")}};
+        drawLegend(p, legend, Units);
     }
     p.setDrawWidth(2);
     const std::vector<QPointF> theory = curve(t.atom);
@@ -338,7 +283,7 @@ void Module1::DrawSpectra()
     };
     // The two marks every spectrum is read by, dashed, named beside them.
     const QFont plotFont = p.printFont();
-    p.setPrintFont(smallerFont(p));
+    p.setPrintFont(common::smallerPlotFont(p));
     const QFontMetricsF metrics(p.printFont());
     const struct {
         double keV;
@@ -352,7 +297,7 @@ void Module1::DrawSpectra()
     for (const auto &m : marks) {
         const double x = energyX(m.keV, E);
         const QPointF line[] = {{x, FrameBottom}, {x, FrameTop}};
-        drawDashed(p, line, Black);
+        drawDashed(p, line, Black, Units);
         const double textWidth = metrics.horizontalAdvance(m.name) * AcrossPerPixel;
         // Beside the line, on the side with room.
         const double textX = x + 6 + textWidth <= FrameRight ? x + 6 : x - 6 - textWidth;
@@ -381,11 +326,11 @@ void Module1::DrawSpectra()
     histogram(&Step::electrons, ElectronColour);
     histogram(&Step::photons, LightRed);
     p.setDrawWidth(1);
-    const LegendEntry legend[] = {{LightRed, false, tr("散乱光子")},
-                                  {LightBlue, false, tr("その理論")},
-                                  {ElectronColour, false, tr("反跳電子")},
-                                  {ElectronTheoryColour, false, tr("その理論")}};
-    drawLegend(p, legend);
+    const common::LegendEntry legend[] = {{LightRed, false, tr("散乱光子")},
+                                          {LightBlue, false, tr("その理論")},
+                                          {ElectronColour, false, tr("反跳電子")},
+                                          {ElectronTheoryColour, false, tr("その理論")}};
+    drawLegend(p, legend, Units);
 }
 
 common::Batch Module1::RunBatch()

@@ -155,15 +155,6 @@ void Form1::showFreeElectrons(bool on)
     viewChanged();
 }
 
-void Form1::viewChanged()
-{
-    // Redrawn at once from the finished batches; during a batch at its end.
-    if (module_->photonCount() > 0 && !pacer().running())
-        module_->redrawResults();
-    statistics().refreshIfShown();
-    describePlots();
-}
-
 StatisticsContent Form1::statisticsContent() const
 {
     const Module2 &m = *module_;

@@ -36,9 +36,6 @@ private:
     void showSameScale(bool on);
     // Ctrl+E: the free-electron curve beside the theory, or not.
     void showFreeElectrons(bool on);
-    // The angular plot drawn again in the view chosen, the statistics and the
-    // description following.
-    void viewChanged();
     std::unique_ptr<Module2> module_;
 };
 

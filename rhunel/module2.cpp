@@ -3,6 +3,7 @@
 
 #include "common/gui/palette.h"
 #include "common/gui/picturebox.h"
+#include "common/gui/plotlegend.h"
 #include "rhunel/plot.h"
 
 #include <QFontMetricsF>
@@ -22,6 +23,8 @@ using namespace common::palette;
 namespace {
 constexpr double ReferenceTop = 0.9; // the curve's maximum sits on the top grid line
 constexpr int FreeElectronColour = Green;
+// Dashes and the legend as the angular plot's units fall on its pixels.
+constexpr common::PlotUnits Units{AcrossPerPixel, DownPerPixel, FrameRight};
 
 struct PlacedText {
     const char *text;
@@ -37,59 +40,6 @@ void printScaleValue(common::PictureBox &p, double photonsPerDegree, double y)
     p.print(text);
 }
 
-// The free-electron curve's dashes, in units across (some 8 and 5 pixels).
-constexpr double DashLength = 14, DashGap = 9;
-
-void drawDashed(common::PictureBox &p, std::span<const QPointF> line, int colour)
-{
-    for (const std::vector<QPointF> &piece : dashes(line, DashLength, DashGap, YUnitInX)) {
-        p.setCurrentPosition(piece.front());
-        for (std::size_t k = 1; k < piece.size(); ++k)
-            p.lineTo(piece[k], colour);
-    }
-}
-
-struct LegendEntry {
-    int colour;
-    bool dashed;
-    QString name;
-};
-
-// The legend in the strip above the frame, ending at its right edge, where it hides no
-// data in either scale: a stretch of each line, then its name, in type a little smaller
-// than the plot's.
-void drawLegend(common::PictureBox &p, std::span<const LegendEntry> entries)
-{
-    constexpr double Sample = 36, BeforeName = 8, BetweenEntries = 26, Top = 5;
-    const QFont plotFont = p.printFont();
-    QFont font = plotFont;
-    font.setPixelSize(std::max(1, qRound(plotFont.pixelSize() * 12 / 15.75)));
-    // The type's size is in pixels at zoom 1.
-    const QFontMetricsF metrics(font);
-    std::vector<double> widths;
-    double total = -BetweenEntries;
-    for (const LegendEntry &e : entries) {
-        widths.push_back(metrics.horizontalAdvance(e.name) * AcrossPerPixel);
-        total += Sample + BeforeName + widths.back() + BetweenEntries;
-    }
-    const double middle = Top + (metrics.ascent() - metrics.xHeight() / 2) * DownPerPixel;
-    double x = FrameRight - total;
-    p.setPrintFont(font);
-    p.setDrawWidth(2);
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const LegendEntry &e = entries[k];
-        const QPointF sample[] = {{x, middle}, {x + Sample, middle}};
-        if (e.dashed)
-            drawDashed(p, sample, e.colour);
-        else
-            p.line(sample[0], sample[1], e.colour);
-        p.setCurrentPosition({x + Sample + BeforeName, Top});
-        p.print(e.name);
-        x += Sample + BeforeName + widths[k] + BetweenEntries;
-    }
-    p.setDrawWidth(1);
-    p.setPrintFont(plotFont);
-}
 } // namespace
 
 void Module2::Initialize(const common::MaterialTable &table)
@@ -226,12 +176,12 @@ void Module2::DrawAngularPlot()
             line.push_back(
                 {binX(i), SameScale ? scale.y(free[i]) : relativeY(FreeElectronCurve[i])});
         p.setDrawWidth(2);
-        drawDashed(p, line, FreeElectronColour);
+        drawDashed(p, line, FreeElectronColour, Units);
         p.setDrawWidth(1);
-        const LegendEntry legend[] = {{LightRed, false, tr("ヒストグラム")},
-                                      {LightBlue, false, tr("理論")},
-                                      {FreeElectronColour, true, tr("自由電子")}};
-        drawLegend(p, legend);
+        const common::LegendEntry legend[] = {{LightRed, false, tr("ヒストグラム")},
+                                              {LightBlue, false, tr("理論")},
+                                              {FreeElectronColour, true, tr("自由電子")}};
+        drawLegend(p, legend, Units);
     }
     p.setDrawWidth(2);
     p.point({FrameLeft, FrameBottom}, LightBlue);

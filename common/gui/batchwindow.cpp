@@ -57,9 +57,7 @@ void BatchWindow::setUp(const Setup &setup)
     if (setup.bandsText)
         menu_->addToggle(setup.bandsText, {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this](bool on) {
             module_->ShowBands = on;
-            // Redrawn at once from the finished batches; during a batch at its end.
-            if (module_->photonCount() > 0 && !pacer_.running())
-                module_->redrawResults();
+            viewChanged();
         });
     if (setup.viewEntries)
         setup.viewEntries(*menu_);
@@ -115,6 +113,15 @@ void BatchWindow::resultsChanged()
         return;
     describePlots();
     announce(announcedPlot_->accessibleDescription());
+}
+
+void BatchWindow::viewChanged()
+{
+    // Redrawn at once from the finished batches; during a batch at its end.
+    if (module_->photonCount() > 0 && !pacer_.running())
+        module_->redrawResults();
+    stats_->refreshIfShown();
+    describePlots();
 }
 
 QString BatchWindow::goText() const

@@ -100,6 +100,10 @@ protected:
     // After a batch, Reset or a new material: what follows the results besides the
     // text boxes.
     void resultsChanged();
+    // After a change of how the results are drawn (a view or the band): the plot drawn
+    // again from the finished batches (during a batch at its end), the statistics and
+    // the descriptions following.
+    void viewChanged();
 
     bool Load() override;
     void retranslate() override;
