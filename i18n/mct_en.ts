@@ -479,6 +479,10 @@
         <source>右クリック: メニュー · F1: キー一覧</source>
         <translation>Right-click: menu · F1: keys</translation>
     </message>
+    <message>
+        <source>長押し: メニュー</source>
+        <translation>Press and hold: menu</translation>
+    </message>
 </context>
 <context>
     <name>common::StatisticsWindow</name>

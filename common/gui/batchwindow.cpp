@@ -5,6 +5,7 @@
 #include "common/gui/batchlock.h"
 #include "common/gui/picturebox.h"
 #include "common/gui/plotnote.h"
+#include "common/platform/platform.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,8 +34,12 @@ void BatchWindow::setUp(const Setup &setup)
     connect(Command2, &QPushButton::clicked, this, &BatchWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &BatchWindow::Command3_Click);
     // Return in the energy box runs a batch as GO does.
-    if (energyBox_)
+    if (energyBox_) {
         connect(energyBox_, &QLineEdit::returnPressed, Command1, &QPushButton::click);
+        connect(energyBox_, &QLineEdit::textChanged, this, [] { platform::windowsChanged(); });
+    }
+    // The host's own controls around the window follow its batches and choices.
+    connect(&pacer_, &Pacer::stateChanged, this, [] { platform::windowsChanged(); });
 
     // The entries in the menu's order; the materials and seeds go before the pacing.
     menu_ = new ContextMenu(this);
@@ -48,7 +53,8 @@ void BatchWindow::setUp(const Setup &setup)
     menu_->addSeeds(
         pacer_, [this] { return module_->generator().seed(); },
         [this](int seed) { useSeed(seed); });
-    const ExportSource exports{this, setup.exportStem, [this] { return resultsCsv(); }};
+    exports_ = {this, setup.exportStem, [this] { return resultsCsv(); }};
+    const ExportSource &exports = exports_;
     menu_->addExports(exports);
     stats_ = new StatisticsWindow(this, setup.statisticsTitle, [this] {
         const StatisticsContent content = statisticsContent();
@@ -105,8 +111,11 @@ void BatchWindow::retranslate()
     describePlots();
 }
 
+int BatchWindow::seed() const { return module_->generator().seed(); }
+
 void BatchWindow::resultsChanged()
 {
+    platform::windowsChanged();
     stats_->refreshIfShown();
     // Inside "10 回" or "100 回" a screen reader hears the run's end, not every batch.
     if (pacer_.running() && pacer_.unpaced())
@@ -122,6 +131,7 @@ void BatchWindow::viewChanged()
         module_->redrawResults();
     stats_->refreshIfShown();
     describePlots();
+    platform::windowsChanged();
 }
 
 QString BatchWindow::goText() const

@@ -47,6 +47,12 @@ public:
     ContextMenu &contextMenu() { return *menu_; }
     StatisticsWindow &statistics() { return *stats_; }
     Controls &controls() { return controls_; }
+    // The box the energy is typed in; null where nothing is typed.
+    QLineEdit *energyBox() const { return energyBox_; }
+    // The seed the run in progress started from.
+    int seed() const;
+    // What the window's save and copy entries export.
+    const ExportSource &exports() const { return exports_; }
     // How another material's file is read; tests hand in their own.
     void setMaterialFileReader(MaterialFileReader reader) { reader_ = std::move(reader); }
     // Switches to a material while no batch runs: reads its file, clears the results
@@ -132,6 +138,7 @@ private:
     StatisticsWindow *stats_ = nullptr;
     BatchModule *module_ = nullptr;
     QLineEdit *energyBox_ = nullptr;
+    ExportSource exports_;
     QString startEnergy_;
     PictureBox *announcedPlot_ = nullptr;
     std::vector<QLineEdit *> resultBoxes_;

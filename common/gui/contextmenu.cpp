@@ -85,6 +85,26 @@ QMenu *ContextMenu::addSubmenu(Text title)
 
 void ContextMenu::addSeparator() { menu_->addSeparator(); }
 
+QList<QAction *> ContextMenu::namedEntries() const
+{
+    // Entries are this object's children, submenus' own actions their menus'.
+    QList<QAction *> named;
+    for (const QObject *owner :
+         {static_cast<const QObject *>(this), static_cast<const QObject *>(menu_)})
+        for (QAction *a : owner->findChildren<QAction *>())
+            if (!a->objectName().isEmpty() && !named.contains(a))
+                named.append(a);
+    return named;
+}
+
+QAction *ContextMenu::entry(const QString &name) const
+{
+    for (QAction *a : namedEntries())
+        if (a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
 std::vector<HelpLine> ContextMenu::helpLines() const
 {
     std::vector<HelpLine> lines{

@@ -92,6 +92,10 @@ public:
     std::vector<HelpLine> helpLines() const;
 
     QMenu *menu() const { return menu_; }
+    // The entries that have a name (run, pacing, materials, seeds, exports and the
+    // submenus holding them), this menu's only: what a web page's own controls drive.
+    QList<QAction *> namedEntries() const;
+    QAction *entry(const QString &name) const;
     // Opens the menu at a point of the screen; by keyboard, at the focused control.
     void popup(const QPoint &globalPos);
     void popupAtFocus();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -154,10 +155,26 @@ QString &lastSaveFolder()
 }
 } // namespace
 
-void askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
-                 const QString &filter, const QString &defaultSuffix,
-                 std::function<void(const QString &path)> chosen)
+QString downloadName(const QString &stem, const QString &what, const QString &suffix,
+                     const QDateTime &when)
 {
+    const QString named = what.isEmpty() ? stem : stem + QLatin1Char('-') + what;
+    return named + QLatin1Char('-') + when.toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
+           QLatin1Char('.') + suffix;
+}
+
+void askSavePath(QWidget *parent, const QString &caption, const SaveName &name,
+                 const QString &filter, std::function<void(const QString &path)> chosen)
+{
+    const QString suggestedName = name.stem + QLatin1Char('.') + name.suffix;
+    if (!platform::asksWhereToSave()) {
+        // Written where the host takes it from, under the name the download gets.
+        const QString path = QDir::temp().filePath(
+            downloadName(name.stem, name.what, name.suffix, QDateTime::currentDateTime()));
+        chosen(path);
+        platform::fileSaved(path);
+        return;
+    }
     const QDir folder = !lastSaveFolder().isEmpty() && QDir(lastSaveFolder()).exists()
                             ? QDir(lastSaveFolder())
                             : QDir::home();
@@ -168,7 +185,7 @@ void askSavePath(QWidget *parent, const QString &caption, const QString &suggest
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(defaultSuffix);
+    dialog->setDefaultSuffix(name.suffix);
     dialog->selectFile(suggestedName);
     QTimer::singleShot(0, dialog, [dialog] {
         if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
@@ -204,18 +221,19 @@ void saveResultsAs(const ExportSource &source)
 {
     // The results are taken when the file is written: what the batches have committed
     // by then, whether one ran while the dialog was open or not.
-    askSavePath(
-        source.window, QObject::tr("結果を CSV で保存"), source.stem + QStringLiteral(".csv"),
-        QObject::tr("CSV (*.csv)"), QStringLiteral("csv"), [source](const QString &path) {
-            reportFailure(source.window, writeFileAtomically(path, source.results().toUtf8()));
-        });
+    askSavePath(source.window, QObject::tr("結果を CSV で保存"),
+                {source.stem, QStringLiteral("results"), QStringLiteral("csv")},
+                QObject::tr("CSV (*.csv)"), [source](const QString &path) {
+                    reportFailure(source.window,
+                                  writeFileAtomically(path, source.results().toUtf8()));
+                });
 }
 
-void saveWindowPictureAs(const ExportSource &source)
+void saveWindowPictureAs(const ExportSource &source, const QString &suffix)
 {
     askSavePath(source.window, QObject::tr("ウィンドウを画像として保存"),
-                source.stem + QStringLiteral(".png"), QObject::tr("画像 (*.png *.svg)"),
-                QStringLiteral("png"), [source](const QString &path) {
+                {source.stem, QStringLiteral("window"), suffix}, QObject::tr("画像 (*.png *.svg)"),
+                [source](const QString &path) {
                     reportFailure(source.window, saveWindowPicture(*source.window, path));
                 });
 }
@@ -224,10 +242,9 @@ void savePlotPictureAs(const ExportSource &source, const PictureBox &box)
 {
     QPointer<const PictureBox> plot(&box);
     askSavePath(source.window, QObject::tr("図を画像として保存"),
-                source.stem + QLatin1Char('-') + box.objectName().toLower() +
-                    QStringLiteral(".png"),
-                QObject::tr("画像 (*.png *.svg)"), QStringLiteral("png"),
-                [source, plot](const QString &path) {
+                {source.stem + QLatin1Char('-') + box.objectName().toLower(), QString(),
+                 QStringLiteral("png")},
+                QObject::tr("画像 (*.png *.svg)"), [source, plot](const QString &path) {
                     if (plot)
                         reportFailure(source.window, savePlotPicture(*plot, path));
                 });

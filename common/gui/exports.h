@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QDateTime;
 class QWidget;
 
 namespace common {
@@ -35,13 +36,24 @@ QString saveWindowPicture(QWidget &window, const QString &path);
 
 void copyImageToClipboard(const QImage &image);
 
+// What a saved file is called: the suggested "stem.suffix" where the user is asked, and
+// "stem-what-date-time.suffix" for a download, which nobody names (what may be empty:
+// a plot's stem names it already).
+struct SaveName {
+    QString stem;
+    QString what;
+    QString suffix;
+};
+QString downloadName(const QString &stem, const QString &what, const QString &suffix,
+                     const QDateTime &when);
+
 // Asks where to save, with the file-name field focused: a full path typed there and
 // Return saves there. Opens the dialog over the window and returns at once; chosen()
 // gets the path once the user has given one (never when cancelled, nor when the window
-// has gone). The name gets the extension when it has none.
-void askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
-                 const QString &filter, const QString &defaultSuffix,
-                 std::function<void(const QString &path)> chosen);
+// has gone). The name gets the suffix when it has none. Where the host asks nothing (a
+// browser's page), chosen() writes the file at once and the host downloads it.
+void askSavePath(QWidget *parent, const QString &caption, const SaveName &name,
+                 const QString &filter, std::function<void(const QString &path)> chosen);
 
 // What a main window offers for export: its plots, its results, a file-name stem.
 struct ExportSource {
@@ -53,7 +65,9 @@ struct ExportSource {
 // The save actions, dialog included; a failure is shown in a warning box. They return
 // once the dialog is open; the file is written when the user answers it.
 void saveResultsAs(const ExportSource &source);
-void saveWindowPictureAs(const ExportSource &source);
+// The window's picture: PNG unless the suffix says "svg" (the dialog still lets the user
+// choose).
+void saveWindowPictureAs(const ExportSource &source, const QString &suffix = QStringLiteral("png"));
 void savePlotPictureAs(const ExportSource &source, const PictureBox &box);
 
 } // namespace common

@@ -56,7 +56,7 @@ Form::Form(Border border, const char *caption, int clientWidthTwips, int clientH
 
 void Form::setZoom(double zoom)
 {
-    zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    zoom = std::clamp(zoom, FitMinZoom, MaxZoom);
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
@@ -128,6 +128,7 @@ void Form::changeEvent(QEvent *event)
         controls_.retranslate();
         setWindowTitle(controls_.translated(caption_));
         retranslate();
+        platform::windowsChanged();
     }
     QWidget::changeEvent(event);
 }
@@ -166,12 +167,14 @@ bool Form::showForm()
     // The way on has the keyboard (not the first picture): Return and Space press it.
     if (defaultButton_)
         defaultButton_->setFocus(Qt::ActiveWindowFocusReason);
+    platform::windowsChanged();
     return true;
 }
 
 void Form::announce(const QString &sentence)
 {
     setAccessibleDescription(sentence);
+    platform::announce(sentence);
     Q_EMIT announced(sentence);
 }
 

@@ -187,7 +187,13 @@ PlotHints::PlotHints(QWidget *window)
     connect(opening_, &QTimer::timeout, this, &PlotHints::hideAll);
 }
 
-QString PlotHints::text() { return tr("右クリック: メニュー · F1: キー一覧"); }
+QString PlotHints::text()
+{
+    // A tablet or a phone has neither a right button nor F1: the gesture it has.
+    if (platform::touchOnly())
+        return tr("長押し: メニュー");
+    return tr("右クリック: メニュー · F1: キー一覧");
+}
 
 PlotNote *PlotHints::noteOver(const PictureBox *plot) const
 {

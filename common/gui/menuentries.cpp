@@ -36,6 +36,7 @@ QAction *ContextMenu::addRunBatch(QPushButton *go, const QList<QKeySequence> &mo
                                 if (live())
                                     button->click();
                             });
+    run->setObjectName(QStringLiteral("runBatch"));
     runEntries_ = {run};
     struct Many {
         int count;
@@ -44,11 +45,14 @@ QAction *ContextMenu::addRunBatch(QPushButton *go, const QList<QKeySequence> &mo
     };
     for (const Many &m :
          {Many{10, [] { return tr("10 回(&T)"); }, QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-          Many{100, [] { return tr("100 回(&H)"); }, QKeySequence(Qt::CTRL | Qt::Key_F5)}})
-        runEntries_.append(addEntry(m.text, {m.key}, [live, runMany, count = m.count] {
+          Many{100, [] { return tr("100 回(&H)"); }, QKeySequence(Qt::CTRL | Qt::Key_F5)}}) {
+        QAction *many = addEntry(m.text, {m.key}, [live, runMany, count = m.count] {
             if (live())
                 runMany(count);
-        }));
+        });
+        many->setObjectName(QStringLiteral("run%1").arg(m.count));
+        runEntries_.append(many);
+    }
     // Greyed out while GO is, during a batch.
     go->installEventFilter(this);
     goButton_ = go;
@@ -59,6 +63,7 @@ QMenu *ContextMenu::addMaterials(Pacer &pacer, std::function<bool(const Material
 {
     const Text title = [] { return tr("材質(&M)"); };
     auto *sub = new QMenu(title(), menu_);
+    sub->menuAction()->setObjectName(QStringLiteral("materials"));
     menu_->insertMenu(pacingStart_, sub);
     texts_.append({sub->menuAction(), title});
     menu_->insertSeparator(pacingStart_);
@@ -66,6 +71,7 @@ QMenu *ContextMenu::addMaterials(Pacer &pacer, std::function<bool(const Material
     auto current = std::make_shared<QPointer<QAction>>();
     for (const Material &m : materials()) {
         QAction *a = addEntry([&m] { return menuText(m); }, {}, [] {}, sub);
+        a->setObjectName(QStringLiteral("material%1").arg(group->actions().size()));
         a->setCheckable(true);
         group->addAction(a);
         if (&m == &defaultMaterial()) {
@@ -90,26 +96,32 @@ QMenu *ContextMenu::addSeeds(Pacer &pacer, std::function<int()> current,
                              std::function<void(int)> use)
 {
     auto *sub = new QMenu(menu_);
+    sub->menuAction()->setObjectName(QStringLiteral("seeds"));
     // With the materials where a window has them, else after the run entries.
     menu_->insertMenu(pacingStart_, sub);
     menu_->insertSeparator(pacingStart_);
     auto title = [sub, current] { sub->setTitle(tr("乱数の種: %1(&N)").arg(current())); };
     refreshers_.push_back(title);
     title();
+    // The seed may change without this menu (the web page's own seed field): the title
+    // says the seed in use whenever the menu opens.
+    connect(menu_, &QMenu::aboutToShow, sub, title);
     auto choose = [use, title](int seed) {
         use(seed);
         title();
     };
-    addEntry([] { return tr("新しい種(&N)"); }, {},
-             [current, choose] {
-                 // Only the seed comes from the platform's generator; the samples never do.
-                 int seed = current();
-                 while (seed == current())
-                     seed = int(QRandomGenerator::global()->bounded(RandomGenerator::MinSeed,
-                                                                    RandomGenerator::MaxSeed + 1));
-                 choose(seed);
-             },
-             sub);
+    QAction *fresh = addEntry([] { return tr("新しい種(&N)"); }, {},
+                              [current, choose] {
+                                  // Only the seed comes from the platform's generator; the samples
+                                  // never do.
+                                  int seed = current();
+                                  while (seed == current())
+                                      seed = int(QRandomGenerator::global()->bounded(
+                                          RandomGenerator::MinSeed, RandomGenerator::MaxSeed + 1));
+                                  choose(seed);
+                              },
+                              sub);
+    fresh->setObjectName(QStringLiteral("seedNew"));
     addEntry([] { return tr("種を入力…(&E)"); }, {},
              [this, current, choose] {
                  // Not modal to the program: the event loop runs batches and repaints meanwhile.
@@ -127,7 +139,8 @@ QMenu *ContextMenu::addSeeds(Pacer &pacer, std::function<int()> current,
              },
              sub);
     addEntry([] { return tr("最初の種 %1 に戻す(&D)").arg(RandomGenerator::Seed); }, {},
-             [choose] { choose(RandomGenerator::Seed); }, sub);
+             [choose] { choose(RandomGenerator::Seed); }, sub)
+        ->setObjectName(QStringLiteral("seedFixed"));
     greyWhileRunning(sub->menuAction(), pacer);
     return sub;
 }
@@ -137,20 +150,23 @@ void ContextMenu::addPacing(Pacer &pacer)
     QMenu *speed = addSubmenu([] { return tr("速度(&S)"); });
     pacingStart_ = speed->menuAction();
     auto *group = new QActionGroup(this);
+    speed->menuAction()->setObjectName(QStringLiteral("speed"));
     struct Choice {
         Pace pace;
         Text text;
         Qt::Key key;
+        const char *name;
     };
     const Choice choices[] = {
-        {Pace::Slow, [] { return tr("低速（1 バッチ約 10 秒）(&L)"); }, Qt::Key_1},
-        {Pace::Normal, [] { return tr("標準（1 バッチ約 2 秒）(&N)"); }, Qt::Key_2},
-        {Pace::Fast, [] { return tr("高速（待ちなし）(&F)"); }, Qt::Key_3}};
+        {Pace::Slow, [] { return tr("低速（1 バッチ約 10 秒）(&L)"); }, Qt::Key_1, "speedSlow"},
+        {Pace::Normal, [] { return tr("標準（1 バッチ約 2 秒）(&N)"); }, Qt::Key_2, "speedNormal"},
+        {Pace::Fast, [] { return tr("高速（待ちなし）(&F)"); }, Qt::Key_3, "speedFast"}};
     QList<QAction *> paces;
     for (const Choice &c : choices) {
         QAction *a = addEntry(
             c.text, {QKeySequence(Qt::CTRL | c.key)}, [&pacer, p = c.pace] { pacer.setPace(p); },
             speed);
+        a->setObjectName(QLatin1String(c.name));
         a->setCheckable(true);
         a->setChecked(pacer.pace() == c.pace);
         group->addAction(a);
@@ -162,6 +178,8 @@ void ContextMenu::addPacing(Pacer &pacer)
         [&pacer] { pacer.togglePause(); });
     QAction *step = addEntry([] { return tr("光子を 1 個だけ進める(&O)"); },
                              {QKeySequence(Qt::Key_N)}, [&pacer] { pacer.step(); });
+    pause->setObjectName(QStringLiteral("pause"));
+    step->setObjectName(QStringLiteral("step"));
     // Pause and the single step act during a batch only: at other times their keys
     // belong to the controls (Space presses a focused button).
     auto show = [&pacer, paces, pause, step] {
@@ -195,12 +213,15 @@ void ContextMenu::addExports(ExportSource source)
     addSeparator();
     addEntry([] { return tr("ウィンドウをコピー(&W)"); },
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-             [source] { copyImageToClipboard(windowImage(*source.window, 2)); });
+             [source] { copyImageToClipboard(windowImage(*source.window, 2)); })
+        ->setObjectName(QStringLiteral("copyWindow"));
     addEntry([] { return tr("ウィンドウを画像として保存…(&E)"); },
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-             [source] { saveWindowPictureAs(source); });
+             [source] { saveWindowPictureAs(source); })
+        ->setObjectName(QStringLiteral("saveWindowPicture"));
     addEntry([] { return tr("結果を CSV で保存…(&R)"); }, {QKeySequence(Qt::CTRL | Qt::Key_S)},
-             [source] { saveResultsAs(source); });
+             [source] { saveResultsAs(source); })
+        ->setObjectName(QStringLiteral("saveResults"));
     aimAt(nullptr);
 }
 

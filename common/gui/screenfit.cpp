@@ -51,14 +51,14 @@ double fitZoom(QSize client, QMargins frame, QSize available)
 {
     if (client.isEmpty() || available.isEmpty())
         return 1.0;
-    return std::max(MinZoom, std::min(1.0, fillingZoom(client, frame, available)));
+    return std::max(FitMinZoom, std::min(1.0, fillingZoom(client, frame, available)));
 }
 
 double largestFittingZoom(QSize client, QMargins frame, QSize available)
 {
     if (client.isEmpty() || available.isEmpty())
         return MaxZoom;
-    return std::clamp(fillingZoom(client, frame, available), MinZoom, MaxZoom);
+    return std::clamp(fillingZoom(client, frame, available), FitMinZoom, MaxZoom);
 }
 
 double nextZoomStep(double zoom, int direction)
@@ -73,7 +73,7 @@ double nextZoomStep(double zoom, int direction)
     for (auto it = std::rbegin(ZoomSteps); it != std::rend(ZoomSteps); ++it)
         if (*it < zoom - slack)
             return *it;
-    return MinZoom;
+    return std::min(MinZoom, zoom);
 }
 
 QMargins knownFrame() { return programFrame; }

@@ -30,17 +30,20 @@ QMargins knownFrame();
 void learnFrame(const QWidget &window);
 
 // The zoom a window opens at on a screen's available area: 1 when the window fits with
-// its frame, else the largest that fits (never below the smallest zoom step).
+// its frame, else the largest that fits, below the zoom steps too (a phone's page shows
+// the window whole, and the page's pinch zoom gives the closer look), down to FitMinZoom.
 double fitZoom(QSize client, QMargins frame, QSize available);
 
 // The largest zoom at which a window fits a screen's available area with its frame,
-// between the smallest and the largest zoom: where Ctrl++ stops.
+// between FitMinZoom and the largest zoom: where Ctrl++ stops.
 double largestFittingZoom(QSize client, QMargins frame, QSize available);
 
-// The zoom steps of Ctrl++ and Ctrl+-, from 50 % to 300 %.
+// The zoom steps of Ctrl++ and Ctrl+-, from 50 % to 300 %; Ctrl+- leaves a window fitted
+// below 50 % as it is.
 double nextZoomStep(double zoom, int direction);
 inline constexpr double MinZoom = 0.5;
 inline constexpr double MaxZoom = 3.0;
+inline constexpr double FitMinZoom = 0.25;
 
 // Where a window's frame goes (the point move() takes) to be centred in an area.
 QPoint centredIn(const QRect &area, QSize outer);

@@ -202,8 +202,10 @@ void StatisticsWindow::fitScreensHeight()
     // The width it has beside its owner stays: narrower, the lines would wrap into more
     // rows and make it taller again.
     const int wide = width();
-    for (int tries = 0; tries < 4 && height() > room && zoom_ > StatisticsMinZoom; ++tries) {
-        setZoom(std::max(StatisticsMinZoom, zoom_ * room / height()));
+    // Each try shrinks by a few per cent at least: where the type has stopped shrinking,
+    // the zoom alone closes the gap slowly.
+    for (int tries = 0; tries < 12 && height() > room && zoom_ > StatisticsMinZoom; ++tries) {
+        setZoom(std::max(StatisticsMinZoom, zoom_ * std::min(0.97, double(room) / height())));
         if (width() < wide) {
             setFixedWidth(wide);
             refresh_();

@@ -35,6 +35,13 @@ void offerFile(const QByteArray &bytes, const QString &fileName)
 
 void fileSaved(const QString &) {}
 
+bool asksWhereToSave() { return true; }
+
+// A desktop's screen reader hears the window's own description, and nothing stands
+// around the windows.
+void announce(const QString &) {}
+void windowsChanged() {}
+
 QString editionName()
 {
 #ifdef Q_OS_WIN
@@ -49,5 +56,7 @@ bool framesKnownBeforeShown() { return false; }
 bool keepsPixelsOnResize() { return true; }
 
 bool mouseHoldOpensMenu() { return false; }
+
+bool touchOnly() { return false; }
 
 } // namespace common::platform

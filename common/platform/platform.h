@@ -28,6 +28,17 @@ bool clipboardTakesPictures();
 void offerFile(const QByteArray &bytes, const QString &fileName);
 // An export has written a file where the user chose; the host delivers it from there.
 void fileSaved(const QString &path);
+// Whether a save asks where the file goes; where it does not (a browser's page), the
+// export writes it under a name of its own and fileSaved() hands it over as a download.
+bool asksWhereToSave();
+
+// What the host shows around the windows (a web page's own controls and live region).
+// A batch's results in one sentence, as a screen reader hears it.
+void announce(const QString &sentence);
+// Something the page's own controls show has changed (a batch started or ended, a
+// window opened, a choice made): they follow. Calls within one turn of the event loop
+// come as one.
+void windowsChanged();
 
 // The window system.
 // Which build this is, for the About box ("Linux 版").
@@ -39,5 +50,7 @@ bool keepsPixelsOnResize();
 // A held mouse button asks for the context menu as a held finger does (a trackpad
 // there may have no right click).
 bool mouseHoldOpensMenu();
+// Only fingers point: no mouse, so no right button and no hovering.
+bool touchOnly();
 
 } // namespace common::platform

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QObject>
+#include <QTimer>
 
 #include <string>
 
@@ -23,12 +24,20 @@ QString fontFolder() { return QStringLiteral(":/mct-fonts"); }
 
 QString qtTranslationsFolder() { return QStringLiteral(":/qt-translations"); }
 
+namespace {
+// The page's function of that name, where the page has one.
+emscripten::val pageHook(const char *name)
+{
+    const emscripten::val hook = emscripten::val::global(name);
+    return hook.typeOf().as<std::string>() == "function" ? hook : emscripten::val::undefined();
+}
+} // namespace
+
 void programEnded()
 {
     // A browser's page outlives its program: the page says that it has ended and how to
     // start it again, instead of standing empty.
-    const emscripten::val ended = emscripten::val::global("mctProgramEnded");
-    if (ended.typeOf().as<std::string>() == "function")
+    if (const emscripten::val ended = pageHook("mctProgramEnded"); !ended.isUndefined())
         ended();
 }
 
@@ -59,6 +68,32 @@ void fileSaved(const QString &path)
     file.remove();
 }
 
+// The page downloads what is saved: a browser's page has no folders to choose from.
+bool asksWhereToSave() { return false; }
+
+void announce(const QString &sentence)
+{
+    // The page's live region says it: the windows themselves are a picture to a screen
+    // reader.
+    if (const emscripten::val said = pageHook("mctAnnounce"); !said.isUndefined())
+        said(sentence.toStdString());
+}
+
+void windowsChanged()
+{
+    // One call to the page for a burst of changes (a batch's end changes the buttons,
+    // the boxes and the menu at once); the page then reads the windows' state.
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        if (const emscripten::val changed = pageHook("mctWindowsChanged"); !changed.isUndefined())
+            changed();
+    });
+}
+
 QString editionName() { return QObject::tr("Web 版（WebAssembly）"); }
 
 // A browser's Qt draws the frames itself and knows one before the window shows.
@@ -68,5 +103,18 @@ bool framesKnownBeforeShown() { return true; }
 bool keepsPixelsOnResize() { return false; }
 
 bool mouseHoldOpensMenu() { return true; }
+
+bool touchOnly()
+{
+    // Fingers only: the primary pointer is coarse and nothing can hover (a tablet or a
+    // phone; a laptop with a touch screen still has its touchpad).
+    const emscripten::val window = emscripten::val::global("window");
+    if (window["matchMedia"].typeOf().as<std::string>() != "function")
+        return false;
+    return window
+        .call<emscripten::val>("matchMedia",
+                               std::string("(hover: none) and (pointer: coarse)"))["matches"]
+        .as<bool>();
+}
 
 } // namespace common::platform

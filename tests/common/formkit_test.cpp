@@ -170,7 +170,7 @@ struct FitCase {
 class FitZoom : public ::testing::TestWithParam<FitCase> {};
 
 // The zoom a window opens at is the largest that fits with the frame, never above one;
-// Ctrl++ stops at the largest that fits, within 50 % and 300 %.
+// Ctrl++ stops at the largest that fits, within a quarter and 300 %.
 TEST_P(FitZoom, LargestThatFitsWithTheFrame)
 {
     const FitCase &c = GetParam();
@@ -211,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                 (700.0 - 32) / 700,
                 (700.0 - 32) / 700},
         FitCase{"WideOnALargeScreen", {1059, 692}, {4, 28, 4, 4}, {1600, 1200}, 1.0, 1592.0 / 1059},
-        FitCase{"NeverBelowHalf", {1000, 1000}, {0, 32, 0, 0}, {300, 300}, 0.5, 0.5},
+        // A phone's page: whole, below the zoom steps; never below a quarter.
+        FitCase{"WholeOnAPhone", {796, 635}, {0, 32, 0, 0}, {360, 452}, 360.0 / 796, 360.0 / 796},
+        FitCase{"NeverBelowAQuarter", {1000, 1000}, {0, 32, 0, 0}, {100, 100}, 0.25, 0.25},
         FitCase{"NeverAboveThreeTimes", {100, 100}, {0, 32, 0, 0}, {3840, 2160}, 1.0, 3.0},
         FitCase{"ExactFit", {1024, 736}, {0, 32, 0, 0}, {1024, 768}, 1.0, 1.0}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -228,6 +230,10 @@ TEST(ZoomSteps, FromHalfToThreeTimes)
     EXPECT_EQ(common::nextZoomStep(3.0, +1), 3.0);
     EXPECT_EQ(common::nextZoomStep(1.0, -1), 0.9);
     EXPECT_EQ(common::nextZoomStep(0.5, -1), 0.5);
+    // A window fitted to a phone's page stays as it is on Ctrl+-, and Ctrl++ takes it to
+    // the first step.
+    EXPECT_EQ(common::nextZoomStep(0.4, -1), 0.4);
+    EXPECT_EQ(common::nextZoomStep(0.4, +1), 0.5);
     // From a fitted zoom between steps, the next step either way.
     EXPECT_EQ(common::nextZoomStep(0.967, +1), 1.0);
     EXPECT_EQ(common::nextZoomStep(0.967, -1), 0.9);

@@ -685,6 +685,30 @@ TYPED_TEST(MainWindow, ContextMenuHoldsTheEntriesWithTheirShortcuts)
     }
     expectMnemonics(menu);
 
+    // The web page's own controls find these entries by name.
+    std::vector<std::pair<const char *, QString>> named = {
+        {"runBatch", QStringLiteral("次のバッチを実行(&G)")},
+        {"run10", QStringLiteral("10 回(&T)")},
+        {"run100", QStringLiteral("100 回(&H)")},
+        {"seedNew", QStringLiteral("新しい種(&N)")},
+        {"seedFixed", QStringLiteral("最初の種 3783 に戻す(&D)")},
+        {"copyWindow", QStringLiteral("ウィンドウをコピー(&W)")},
+        {"saveWindowPicture", QStringLiteral("ウィンドウを画像として保存…(&E)")},
+        {"saveResults", QStringLiteral("結果を CSV で保存…(&R)")}};
+    if (T::pausable)
+        named.insert(named.end(), {{"speedSlow", QStringLiteral("低速（1 バッチ約 10 秒）(&L)")},
+                                   {"speedFast", QStringLiteral("高速（待ちなし）(&F)")},
+                                   {"pause", QStringLiteral("一時停止(&P)")},
+                                   {"step", QStringLiteral("光子を 1 個だけ進める(&O)")}});
+    if (T::hasMaterials)
+        named.insert(named.end(), {{"material0", QStringLiteral("ICRU 軟部組織(&T)")},
+                                   {"material9", QStringLiteral("鉛(&P)")}});
+    for (const auto &[name, text] : named) {
+        const QAction *entry = form.contextMenu().entry(QLatin1String(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->text(), text) << name;
+    }
+
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20),
                                  form.Picture1->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(form.Picture1, &rightClick);
