@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The web pages, first load: what each program's page transfers, compressed as the
-// test server sends it (gzip), and the time from navigation to its title window drawn,
-// in Debian's Chromium headless on this machine: the first navigation of a fresh
-// browser, then the same page again (everything transferred anew: the server forbids
-// HTTP caching, so only the machine's disk cache is warm). Prints figures; passes or
-// fails on nothing.
-// usage: node bench/web_bench.mjs SITE_DIR   (./dev web builds the site)
+// The web pages, first and repeat visit: what each program's page transfers, compressed
+// as the test server sends it (gzip), and the time from navigation to its title window
+// drawn, in Debian's Chromium headless on this machine. The first visit is a fresh
+// browser's (the service worker installing meanwhile counts too); the repeat visit is a
+// reload once the worker controls the page and keeps its files (the server forbids HTTP
+// caching, so what is not transferred came from the worker's cache). Then Dartley's page
+// through a long lesson: its WebAssembly memory. Prints figures; passes or fails on
+// nothing.
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -19,29 +20,44 @@ require('playwright-core'); // installed with the web test (npm ci in tests/web)
 const site = process.argv[2] || join(here, '../build/web');
 const server = await serveSite(site);
 const browser = await launchChromium();
-console.log('| page | transferred (gzip) | title window drawn: first navigation | again |');
-console.log('|---|---|---|---|');
-for (const program of ['dartley', 'stelmo', 'rhunel']) {
+const total = () => [...server.sent.values()].reduce((a, b) => a + b, 0);
+// Navigation to the title window drawn (the frame after it showed), in ms.
+async function titleDrawn(page, navigate) {
+  const start = Date.now();
+  await navigate();
+  await waitFor('the title window', async () => {
+    const state = await windowsOf(page);
+    return state && state.windows.some((w) => w.kind === 'window');
+  }, 60000);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+  return Date.now() - start;
+}
+console.log('| page | first visit: transferred (gzip) | title window drawn | ' +
+            'repeat visit: transferred | title window drawn |');
+console.log('|---|---|---|---|---|');
+for (const program of ['dartley', 'stelmo', 'rhunel', 'kinel']) {
   const context = await browser.newContext({ viewport: { width: 1600, height: 1200 } });
   const page = await context.newPage();
-  const times = [];
-  for (const run of ['cold', 'warm']) {
-    server.sent.clear();
-    const start = Date.now();
-    await page.goto(`${server.url}${program}.html`);
-    await waitFor('the title window', async () => {
-      const state = await windowsOf(page);
-      return state && state.windows.some((w) => w.kind === 'window');
-    }, 60000);
-    // Drawn: the frame after the window showed.
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
-    times.push(Date.now() - start);
-    if (run === 'cold') {
-      const bytes = [...server.sent.values()].reduce((a, b) => a + b, 0);
-      times.push(bytes);
-    }
-  }
-  console.log(`| ${program}.html | ${(times[1] / 1e6).toFixed(2)} MB | ${times[0]} ms | ${times[2]} ms |`);
+  server.sent.clear();
+  const firstMs = await titleDrawn(page, () => page.goto(`${server.url}${program}.html`));
+  // The first visit ends when the worker keeps what the page loaded (a site without a
+  // worker: at once).
+  await waitFor('the program kept', () => page.evaluate(async () => {
+    const registration = navigator.serviceWorker && await navigator.serviceWorker.getRegistration();
+    if (!registration) return true;
+    if (!navigator.serviceWorker.controller) return false;
+    const files = performance.getEntriesByType('resource').map((e) => e.name)
+      .filter((name) => /\.(js|wasm)$/.test(name));
+    for (const file of files)
+      if (!(await caches.match(file))) return false;
+    return true;
+  }), 30000).catch(() => {});
+  const firstBytes = total();
+  server.sent.clear();
+  const repeatMs = await titleDrawn(page, () => page.reload());
+  const repeatBytes = total();
+  console.log(`| ${program}.html | ${(firstBytes / 1e6).toFixed(2)} MB | ${firstMs} ms | ` +
+              `${(repeatBytes / 1e3).toFixed(1)} kB | ${repeatMs} ms |`);
   await context.close();
 }
 

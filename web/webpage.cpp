@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: MIT
 // What a program's web page calls in it: the page's own menu button, for a tablet
-// without a right button or a keyboard; and what the page's windows are, for the
-// page's test and benchmark in a real browser.
+// without a right button or a keyboard; the page's control strip, which reads the
+// window in front and drives it through the window's own buttons, box and menu entries
+// (native controls a phone's keyboard and a screen reader serve); and what the page's
+// windows are, for the page's test and benchmark in a real browser.
+#include "common/core/randomgenerator.h"
 #include "common/gui/batchwindow.h"
 #include "common/gui/contextmenu.h"
+#include "common/gui/exports.h"
+#include "common/gui/language.h"
 #include "common/gui/pacer.h"
+#include "common/gui/picturebox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <string>
 
@@ -77,6 +89,8 @@ std::string windows()
         window[QStringLiteral("kind")] =
             qobject_cast<QMenu *>(w) ? QStringLiteral("menu") : QStringLiteral("window");
         window[QStringLiteral("active")] = w->isActiveWindow();
+        // A main window's last announcement (its results in one sentence).
+        window[QStringLiteral("description")] = w->accessibleDescription();
         QJsonArray controls;
         for (QWidget *c : w->findChildren<QWidget *>()) {
             if (c->objectName().isEmpty() || !c->isVisible())
@@ -111,10 +125,194 @@ std::string windows()
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// The visible main window, or null before it shows (title and information windows).
+common::BatchWindow *mainWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *main = qobject_cast<common::BatchWindow *>(w); main && main->isVisible())
+            return main;
+    return nullptr;
+}
+
+// The window a control strip serves: the main window once it shows, else the title or
+// information window on the page.
+common::Form *frontWindow()
+{
+    if (common::BatchWindow *main = mainWindow())
+        return main;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<common::Form *>(w); form && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+// A menu entry's words without its mnemonic: "10 回(&T)" reads "10 回".
+QString plainText(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&(?=.)|…$"));
+    return text.remove(mnemonic).trimmed();
+}
+
+QJsonObject entryOf(const QAction &a)
+{
+    return {{QStringLiteral("name"), a.objectName()},
+            {QStringLiteral("text"), plainText(a.text())},
+            {QStringLiteral("enabled"), a.isEnabled()},
+            {QStringLiteral("checked"), a.isChecked()}};
+}
+
+QJsonObject buttonOf(const QAbstractButton &b)
+{
+    return {{QStringLiteral("name"), b.objectName()},
+            {QStringLiteral("text"), plainText(b.text())},
+            {QStringLiteral("enabled"), b.isEnabled() && b.isVisible()}};
+}
+
+// What a screen reader should hear of a window, in reading order: its words (labels),
+// its boxes with their names, its plots' descriptions.
+QJsonArray readingOf(const QWidget &window)
+{
+    struct Piece {
+        QPoint at;
+        QString text;
+    };
+    std::vector<Piece> pieces;
+    for (QWidget *c : window.findChildren<QWidget *>()) {
+        if (!c->isVisible() || c->objectName().isEmpty())
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(c))
+            text = label->text();
+        else if (auto *box = qobject_cast<QLineEdit *>(c); box && !box->isReadOnly())
+            continue; // typed in, not read: the strip has its field
+        else if (box)
+            text = box->accessibleName() + QStringLiteral(": ") + box->text();
+        else if (auto *plot = qobject_cast<common::PictureBox *>(c))
+            text = plot->accessibleName() + QStringLiteral(": ") + plot->accessibleDescription();
+        text = text.simplified();
+        if (!text.isEmpty())
+            pieces.push_back({c->mapTo(&window, QPoint(0, 0)), text});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    QJsonArray list;
+    for (const Piece &p : pieces)
+        list.append(p.text);
+    return list;
+}
+
+// The strip's state: the window in front, its buttons, and for a main window its energy
+// box, the menu entries the strip offers, the seed and whether a batch runs or waits.
+std::string strip()
+{
+    QJsonObject state{
+        {QStringLiteral("language"), common::currentLanguage() == common::Language::English
+                                         ? QStringLiteral("en")
+                                         : QStringLiteral("ja")}};
+    common::Form *front = frontWindow();
+    if (!front)
+        return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
+    state[QStringLiteral("title")] = front->windowTitle();
+    state[QStringLiteral("reading")] = readingOf(*front);
+    QJsonArray buttons;
+    for (QPushButton *b : front->findChildren<QPushButton *>())
+        if (b->objectName().startsWith(QStringLiteral("Command")) && b->isVisible())
+            buttons.append(buttonOf(*b));
+    state[QStringLiteral("buttons")] = buttons;
+    common::BatchWindow *main = qobject_cast<common::BatchWindow *>(front);
+    if (!main)
+        return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
+    if (QLineEdit *energy = main->energyBox())
+        state[QStringLiteral("energy")] =
+            QJsonObject{{QStringLiteral("text"), energy->text()},
+                        {QStringLiteral("label"), energy->accessibleName()},
+                        {QStringLiteral("enabled"), energy->isEnabled()}};
+    QJsonObject entries;
+    for (QAction *a : main->contextMenu().namedEntries())
+        entries[a->objectName()] = entryOf(*a);
+    state[QStringLiteral("entries")] = entries;
+    state[QStringLiteral("seed")] = main->seed();
+    state[QStringLiteral("seedMin")] = common::RandomGenerator::MinSeed;
+    state[QStringLiteral("seedMax")] = common::RandomGenerator::MaxSeed;
+    state[QStringLiteral("running")] = main->pacer().running();
+    state[QStringLiteral("paused")] = main->pacer().paused();
+    return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// A button of the window in front, clicked as a finger or the mouse clicks it.
+bool press(const std::string &name)
+{
+    common::Form *front = frontWindow();
+    auto *b = front ? front->findChild<QPushButton *>(QString::fromStdString(name)) : nullptr;
+    if (!b || !b->isEnabled() || !b->isVisible())
+        return false;
+    b->click();
+    return true;
+}
+
+// A main window's menu entry, triggered as from its menu or its key.
+bool trigger(const std::string &name)
+{
+    common::BatchWindow *main = mainWindow();
+    QAction *a = main ? main->contextMenu().entry(QString::fromStdString(name)) : nullptr;
+    if (!a || !a->isEnabled())
+        return false;
+    a->trigger();
+    return true;
+}
+
+// The energy typed in the strip, into the window's box (GO, Return and the strip's
+// run read it from there).
+bool setEnergy(const std::string &text)
+{
+    common::BatchWindow *main = mainWindow();
+    QLineEdit *box = main ? main->energyBox() : nullptr;
+    if (!box || !box->isEnabled())
+        return false;
+    const QString typed = QString::fromStdString(text);
+    if (box->text() != typed)
+        box->setText(typed);
+    return true;
+}
+
+// A seed typed in the strip: the run starts again from it, as the menu's typed seed does.
+bool useSeed(int seed)
+{
+    common::BatchWindow *main = mainWindow();
+    if (!main || main->pacer().running() || seed < common::RandomGenerator::MinSeed ||
+        seed > common::RandomGenerator::MaxSeed)
+        return false;
+    main->useSeed(seed);
+    return true;
+}
+
+// The strip's save buttons: the results as CSV, the window as PNG or SVG, each a
+// download at once.
+bool save(const std::string &what)
+{
+    common::BatchWindow *main = mainWindow();
+    if (!main)
+        return false;
+    if (what == "csv")
+        common::saveResultsAs(main->exports());
+    else if (what == "png" || what == "svg")
+        common::saveWindowPictureAs(main->exports(), QString::fromStdString(what));
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(mct_page)
 {
     emscripten::function("mctOpenMenu", &openMenu);
     emscripten::function("mctWindows", &windows);
+    emscripten::function("mctStrip", &strip);
+    emscripten::function("mctPress", &press);
+    emscripten::function("mctTrigger", &trigger);
+    emscripten::function("mctSetEnergy", &setEnergy);
+    emscripten::function("mctUseSeed", &useSeed);
+    emscripten::function("mctSave", &save);
 }

@@ -13,13 +13,16 @@ const require = createRequire(import.meta.url);
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.png': 'image/png', '.txt': 'text/plain; charset=utf-8', '.svg': 'image/svg+xml',
-  '.csv': 'text/csv',
+  '.csv': 'text/csv', '.webmanifest': 'application/manifest+json',
 };
 
-// A static server for the site; `sent` counts the bytes of bodies sent, by path.
-export async function serveSite(root) {
+// A static server for the site; `sent` counts the bytes of bodies sent, by path, and
+// `requests` the requests answered. On a given port, a site can be served again at the
+// same origin (a browser keeps a site's service worker and caches by origin).
+export async function serveSite(root, port = 0) {
   const gzipped = new Map();
   const sent = new Map();
+  const requests = new Map();
   const server = createServer(async (req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     if (path.includes('..')) { res.writeHead(400).end(); return; }
@@ -35,13 +38,23 @@ export async function serveSite(root) {
     }
     headers['Content-Length'] = body.length;
     sent.set(path, (sent.get(path) || 0) + body.length);
+    requests.set(path, (requests.get(path) || 0) + 1);
     res.writeHead(200, headers).end(body);
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
     sent,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    requests,
+    // Closed at once, the browser's kept-alive connections too: the site is gone.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 

@@ -9,7 +9,7 @@
 // page's transfer within 8 MB.
 // usage: node web_test.mjs SITE_DIR DESKTOP_CSV DATA_DIR
 // Exits 77 (skipped) when the site has not been built (./dev web) or Chromium is missing.
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 import { PNG } from './png.mjs';
@@ -41,7 +41,9 @@ function check(ok, what) {
           .every((patch) => licence.includes(patch)),
         `LICENSE.txt names qt6-base ${revision} and its security patches`);
   const about = Buffer.from(`(Debian qt6-base ${revision})`, 'utf16le');
-  check(readFileSync(`${site}/dartley.wasm`).includes(about),
+  // The program's files are named by their content: dartley.<hash>.wasm.
+  const wasm = readdirSync(site).find((f) => /^dartley(\.[0-9a-f]+)?\.wasm$/.test(f));
+  check(wasm && readFileSync(`${site}/${wasm}`).includes(about),
         `the About box names qt6-base ${revision}`);
 }
 
@@ -91,17 +93,19 @@ async function press(page, main) {
   }, 120000);
 }
 
-// Ctrl+S, then Return in the save dialog: the browser's download, as text.
+// Ctrl+S: the browser's download at once, no dialog; as text.
 async function downloadCsv(page) {
-  await page.keyboard.press('Control+s');
-  // Enter once the dialog has the keyboard (a browser's Qt activates it a moment after
-  // it shows).
-  await waitFor('the save dialog', async () => (await windowsOf(page))?.windows.find(
-    (w) => w.class === 'QFileDialog' && w.active));
-  const [download] = await Promise.all([page.waitForEvent('download'),
-                                        page.keyboard.press('Enter')]);
+  return downloadOf(page, () => page.keyboard.press('Control+s'));
+}
+
+async function downloadOf(page, act) {
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 20000 }), act()]);
   return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
 }
+
+// A download's name: program, what and when.
+const downloadName = (program, what, suffix) =>
+  new RegExp(`^${program}-${what}-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.${suffix}$`);
 
 // The same table: text equal, numbers within 1e-12 (the browser's C library may round
 // the last bit of a logarithm or a cosine otherwise).
@@ -129,8 +133,8 @@ function sameCsv(web, desktop) {
   return '';
 }
 
-function desktop(program, presses) {
-  return execFileSync(desktopCsv, [program, String(presses)], {
+function desktop(program, presses, ...seedAndEnergy) {
+  return execFileSync(desktopCsv, [program, String(presses), ...seedAndEnergy.map(String)], {
     cwd: dataDir, encoding: 'utf8',
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
   });
@@ -169,7 +173,8 @@ try {
           `${program}: the page's summary counts ${counted ? counted.value : 'nothing'} ` +
           `as the window's box ${control(main, 'Text2').text}`);
     const csv = await downloadCsv(page);
-    check(csv.name === `${program}.csv`, `${program}: the download is named ${csv.name}`);
+    check(downloadName(program, 'results', 'csv').test(csv.name),
+          `${program}: Ctrl+S downloads at once, named ${csv.name}`);
     const diff = sameCsv(csv.text, desktop(program, presses[program]));
     check(diff === '', `${program}: the CSV after ${presses[program]} presses is the desktop's${diff ? ': ' + diff : ''}`);
 
@@ -338,6 +343,226 @@ try {
       (await windowsOf(page)).windows.find((w) => w.kind === 'menu'), 5000).catch(() => null);
     check(menu !== null, 'stelmo on a tablet: holding a finger on a plot opens its menu');
     await context.close();
+  }
+
+  // Phones and tablets, fingers only, each with its browser's user agent and platform:
+  // every program walked through the page's own strip, an energy typed there, its other
+  // controls driving the window and following it, what a screen reader hears, saves as
+  // downloads, and the windows within the page in either orientation.
+  {
+    const devices = {
+      android: { viewport: { width: 360, height: 640 }, isMobile: true, platform: 'Linux armv8l',
+                 userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36' },
+      iphone: { viewport: { width: 640, height: 360 }, isMobile: true, platform: 'iPhone',
+                userAgent: 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 Mobile/15E148 Safari/604.1' },
+      ipad: { viewport: { width: 1024, height: 768 }, isMobile: true, platform: 'MacIntel',
+              userAgent: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 Safari/605.1.15' },
+      chromebook: { viewport: { width: 1024, height: 768 }, isMobile: false, platform: 'Linux x86_64',
+                    userAgent: 'Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36' },
+    };
+    const touchContext = async (device, viewport) => {
+      const d = devices[device];
+      const context = await browser.newContext({
+        locale: 'ja-JP', viewport: viewport || d.viewport, hasTouch: true, isMobile: d.isMobile,
+        userAgent: d.userAgent, acceptDownloads: true });
+      await context.addInitScript((platform) => {
+        Object.defineProperty(Navigator.prototype, 'platform', { get: () => platform });
+      }, d.platform);
+      return context;
+    };
+    const stripState = (page) => page.evaluate(() => {
+      const module = window.mctLoader && window.mctLoader.module();
+      return module && module.mctStrip ? JSON.parse(module.mctStrip()) : null;
+    });
+    const mainOf = async (page, program) =>
+      (await windowsOf(page)).windows.find((w) => w.class === `${program}::Form1`);
+    // The strip's way on, tapped until the main window shows.
+    const walkByStrip = async (page, program, places) => {
+      for (const cls of ['Form2', ...(program === 'dartley' ? [] : ['Form3'])]) {
+        const w = await windowOf(page, `${program}::${cls}`);
+        if (places) places.push([cls, w, await onScreen(page, w)]);
+        await page.locator('#strip button[data-name="Command1"]').tap();
+      }
+      const main = await windowOf(page, `${program}::Form1`);
+      if (places) places.push(['Form1', main, await onScreen(page, main)]);
+      return main;
+    };
+    const idle = (page, program, changedFrom) => waitFor('the batch to end', async () => {
+      const state = await windowsOf(page);
+      const main = state.windows.find((w) => w.class === `${program}::Form1`);
+      return !state.running && main && control(main, 'Text2').text !== changedFrom && main;
+    }, 120000);
+
+    // Whole on the page: every window of every program, on a phone either way round and
+    // on a tablet; the strip's controls a finger's size.
+    for (const program of ['dartley', 'stelmo', 'rhunel', 'kinel']) {
+      for (const viewport of [{ width: 360, height: 640 }, { width: 640, height: 360 },
+                              { width: 1024, height: 768 }]) {
+        const context = await touchContext(viewport.width < 1000 ? 'android' : 'ipad', viewport);
+        const page = await context.newPage();
+        await page.goto(`${server.url}${program}.html`);
+        const places = [];
+        await walkByStrip(page, program, places);
+        const off = places.filter(([, , on]) => !on).map(([cls, w]) =>
+          `${cls} ${w.frame.x},${w.frame.y} ${w.frame.width}x${w.frame.height}`);
+        check(off.length === 0, `${program} at ${viewport.width}x${viewport.height}: every window within the page${off.length ? ' (off: ' + off.join('; ') + ')' : ''}`);
+        const small = await page.$$eval('#strip button, #strip input, #strip select', (all) =>
+          all.filter((c) => c.offsetParent !== null && c.getBoundingClientRect().height < 44)
+            .map((c) => c.id || c.dataset.name));
+        check(small.length === 0, `${program} at ${viewport.width}x${viewport.height}: the strip's controls are 44 px high${small.length ? ' (not: ' + small.join(', ') + ')' : ''}`);
+        await context.close();
+      }
+    }
+
+    // Each program on its device, driven through the strip alone.
+    const lessons = [
+      { program: 'dartley', device: 'android' },
+      { program: 'stelmo', device: 'iphone', energy: '60' },
+      { program: 'rhunel', device: 'ipad', energy: '30' },
+      { program: 'kinel', device: 'chromebook', energy: '200' },
+    ];
+    for (const { program, device, energy } of lessons) {
+      const context = await touchContext(device);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      const what = `${program} on ${device}`;
+      await page.goto(`${server.url}${program}.html`);
+      const platform = await page.evaluate(() => navigator.platform);
+      check(platform === devices[device].platform, `${what}: the page sees platform ${platform}`);
+      let main = await walkByStrip(page, program);
+      const tap = (name) => page.locator(`#strip button[data-name="${name}"]`).tap();
+      const seed = 1234;
+
+      // A seed typed in the strip starts the run again from it.
+      await page.locator('#seed').tap();
+      await page.locator('#seed').fill(String(seed));
+      await page.keyboard.press('Enter');
+      const seeded = await waitFor('the seed', async () => (await stripState(page)).seed === seed, 5000)
+        .catch(() => false);
+      check(seeded, `${what}: the strip's seed field reseeds the window`);
+
+      // The energy typed in the strip's field, Return: a batch at that energy; then the
+      // strip's GO once more.
+      if (energy) {
+        await page.locator('#energy').tap();
+        await page.locator('#energy').fill(energy);
+        const keyboard = await page.$eval('#energy', (e) => [e.inputMode, e.enterKeyHint]);
+        check(keyboard[0] === 'decimal', `${what}: the energy field asks for the number keyboard (${keyboard})`);
+        await page.keyboard.press('Enter');
+      } else {
+        await tap('Command1');
+      }
+      main = await idle(page, program, control(main, 'Text2').text);
+      if (energy)
+        check(control(main, 'Text1').text === energy,
+              `${what}: the window's energy box follows the strip (${control(main, 'Text1').text})`);
+      const before = control(main, 'Text2').text;
+      await tap('Command1');
+      main = await idle(page, program, before);
+      const csv = await downloadOf(page, () => tap('csv'));
+      check(downloadName(program, 'results', 'csv').test(csv.name), `${what}: the strip's CSV downloads as ${csv.name}`);
+      const diff = sameCsv(csv.text, desktop(program, 2, seed, ...(energy ? [energy] : [])));
+      check(diff === '', `${what}: the CSV after the seed, the typed energy and two batches is the desktop's${diff ? ': ' + diff : ''}`);
+      for (const suffix of ['png', 'svg']) {
+        const picture = await downloadOf(page, () => tap(suffix));
+        check(downloadName(program, 'window', suffix).test(picture.name) &&
+              (suffix === 'svg' ? /<svg/.test(picture.text) : picture.text.startsWith('\ufffdPNG')),
+              `${what}: the strip saves the window as ${suffix.toUpperCase()}, downloaded as ${picture.name}`);
+      }
+
+      // A key in the window moves the strip: F5 runs a batch, GO reads Continue in both.
+      const goText = await page.$eval('#strip button[data-name="Command1"]', (b) => b.textContent);
+      check(goText === control(main, 'Command1').text, `${what}: the strip's GO reads "${goText}" as the window's`);
+
+      // What a screen reader hears: the strip as a landmark with named controls, and the
+      // live region's sentence after the batch, the window's own announcement.
+      const cdp = await context.newCDPSession(page);
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const named = (role, name) => nodes.some((n) => n.role?.value === role &&
+        (name instanceof RegExp ? name.test(n.name?.value || '') : n.name?.value === name));
+      const sentence = main.description;
+      check(named('navigation', '操作') && named('button', goText) &&
+            (!energy || named('textbox', /keV|エネルギー/)) && named('textbox', '乱数の種'),
+            `${what}: the accessibility tree names the strip and its controls`);
+      const heard = nodes.some((n) => n.role?.value === 'status' &&
+        nodes.some((c) => c.parentId === n.nodeId && (c.name?.value || '').includes(sentence.slice(0, 40))));
+      check(sentence && heard, `${what}: the live region says "${sentence.slice(0, 70)}…"`);
+      const reading = await page.$eval('#reading', (r) => r.textContent);
+      check(main.controls.filter((c) => /^Picture/.test(c.name)).every((c) => reading.includes(c.accessibleName)),
+            `${what}: the results region holds each plot's description`);
+
+      if (program !== 'dartley') {
+        // Speed, pause and one step through the strip, during a slow batch.
+        await page.locator('#speed').selectOption('speedSlow');
+        await waitFor('slow', async () => (await stripState(page)).entries.speedSlow.checked, 5000);
+        const n = control(main, 'Text2').text;
+        await tap('Command1');
+        await waitFor('running', async () => (await stripState(page)).running, 5000);
+        await tap('pause');
+        const paused = await waitFor('paused', async () => {
+          const st = await stripState(page);
+          const m = await mainOf(page, program);
+          return st.paused && m.controls.some((c) => c.name === 'PauseBanner') && st;
+        }, 5000).catch(() => null);
+        check(paused && paused.entries.step.enabled, `${what}: the strip's pause holds the batch and offers one step`);
+        await tap('step');
+        await tap('pause');
+        await page.locator('#speed').selectOption('speedFast');
+        main = await idle(page, program, n);
+        // A key in the window moves the strip's choice: Ctrl+2 is Normal (the window
+        // tapped first, on its title bar: the keys go to the window in front). Where
+        // the browser says it is a Mac (an iPad's), Qt reads Ctrl as the Command key.
+        await page.touchscreen.tap(main.frame.x + main.frame.width / 2, main.frame.y + 8);
+        await page.keyboard.press(/Mac/.test(devices[device].platform) ? 'Meta+2' : 'Control+2');
+        const followed = await waitFor('the strip to follow', async () =>
+          await page.$eval('#speed', (s) => s.value) === 'speedNormal', 5000).catch(() => false);
+        check(followed, `${what}: Ctrl+2 (⌘2 on a Mac's keyboard) in the window moves the strip's speed to Normal`);
+        await page.locator('#speed').selectOption('speedFast');
+
+        // Another material: the window's results start afresh, the energy kept.
+        const options = await page.$$eval('#material option', (o) => o.map((x) => x.value));
+        await page.locator('#material').selectOption(options[1]);
+        const changed = await waitFor('the material', async () => {
+          const m = await mainOf(page, program);
+          return control(m, 'Text2').text === '' && (await stripState(page)).entries[options[1]].checked;
+        }, 5000).catch(() => false);
+        check(changed, `${what}: the strip's material list switches the window's material`);
+      }
+
+      // 10 回 through the strip: ten more batches, then the sentence once.
+      const count = control(await mainOf(page, program), 'Text2').text;
+      await tap('run10');
+      main = await idle(page, program, count);
+      check(main.description !== sentence, `${what}: 10 回 from the strip runs, announced at its end`);
+
+      // Reset from the strip empties the window's boxes.
+      await tap('Command3');
+      const cleared = await waitFor('reset', async () =>
+        control(await mainOf(page, program), 'Text2').text === '', 5000).catch(() => false);
+      check(cleared, `${what}: the strip's Reset clears the window`);
+
+      // Two fingers on the windows pinch the page for a closer look, and pinching back
+      // returns; the window's results stay as they were (the fingers were not taps).
+      const box = await screenRect(page);
+      const pinch = async (from, to) => {
+        const cx = Math.round(box.x + box.width / 2), cy = Math.round(box.y + box.height / 2);
+        const fingers = (d) => [{ x: cx - d, y: cy, id: 0 }, { x: cx + d, y: cy, id: 1 }];
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(from) });
+        for (let i = 1; i <= 10; i++)
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(from + (to - from) * i / 10) });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        return page.evaluate(() => window.visualViewport.scale);
+      };
+      const closer = await pinch(30, 120);
+      const back = await pinch(120, 30);
+      const untouched = control(await mainOf(page, program), 'Text2').text === '';
+      check(closer > 1.5 && back < 1.1 && untouched,
+            `${what}: two fingers zoom the page to ${closer.toFixed(2)} and back to ${back.toFixed(2)}, the window untouched`);
+      check(errors.length === 0, `${what}: no script errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+      await context.close();
+    }
   }
 } finally {
   await browser.close();

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+// The page around a program's windows: a strip of the page's own controls (native HTML,
+// which every phone's keyboard, every screen reader and every browser serve) that shows
+// what the window in front offers and drives it through the window's own buttons, box
+// and menu entries; a live region that says each batch's sentence; a region that holds
+// the window's words and the plots' descriptions as text; and multi-finger gestures left
+// to the browser, so that the page can be pinched for a closer look.
+'use strict';
+
+(function () {
+  // The page's own words, in the program's language.
+  const words = {
+    ja: {
+      controls: '操作', results: '結果', energy: 'エネルギー', seed: '乱数の種',
+      seedApply: '種を使う', speed: '速度', material: '材質', save: '保存',
+      savePng: 'ウィンドウを PNG 画像で保存', saveSvg: 'ウィンドウを SVG 画像で保存',
+      saveCsv: '結果を CSV で保存',
+    },
+    en: {
+      controls: 'Controls', results: 'Results', energy: 'Energy', seed: 'Random seed',
+      seedApply: 'Use seed', speed: 'Speed', material: 'Material', save: 'Save',
+      savePng: 'Save the window as a PNG picture', saveSvg: 'Save the window as an SVG picture',
+      saveCsv: 'Save the results as CSV',
+    },
+  };
+
+  // The running program (its page hooks), once its runtime has started.
+  const program = () => window.mctLoader && window.mctLoader.module();
+  let language = 'ja';
+  const strip = document.getElementById('strip');
+  const live = document.getElementById('live');
+  const reading = document.getElementById('reading');
+  const canvas = document.getElementById('screen');
+
+  function el(tag, props, children) {
+    const e = document.createElement(tag);
+    Object.assign(e, props || {});
+    for (const c of children || []) e.append(c);
+    return e;
+  }
+
+  // The strip's controls, made once and then only updated, so that focus and a half
+  // typed number survive a batch's end.
+  const ui = {};
+  function button(name, onPress) {
+    const b = el('button', { type: 'button', className: 'strip-button' });
+    b.dataset.name = name;
+    b.addEventListener('click', () => { onPress(); refreshSoon(); });
+    return b;
+  }
+  function build() {
+    ui.intro = button('Command1', () => program().mctPress('Command1'));
+    ui.energyLabel = el('label', { htmlFor: 'energy' });
+    ui.energy = el('input', { id: 'energy', type: 'text', inputMode: 'decimal',
+                              enterKeyHint: 'go', autocomplete: 'off', spellcheck: false });
+    ui.energyForm = el('form', { className: 'field' }, [ui.energyLabel, ui.energy]);
+    ui.energy.addEventListener('input', () => program().mctSetEnergy(ui.energy.value));
+    // Return (a phone keyboard's Go key): runs a batch at the typed energy.
+    ui.energyForm.addEventListener('submit', (e) => {
+      e.preventDefault();
+      program().mctSetEnergy(ui.energy.value);
+      program().mctPress('Command1');
+      refreshSoon();
+    });
+    ui.go = button('Command1', () => { if (ui.energy.isConnected) program().mctSetEnergy(ui.energy.value);
+                                       program().mctPress('Command1'); });
+    ui.reset = button('Command3', () => program().mctPress('Command3'));
+    ui.pause = button('pause', () => program().mctTrigger('pause'));
+    ui.step = button('step', () => program().mctTrigger('step'));
+    ui.run10 = button('run10', () => program().mctTrigger('run10'));
+    ui.run100 = button('run100', () => program().mctTrigger('run100'));
+    ui.speedLabel = el('label', { htmlFor: 'speed' });
+    ui.speed = el('select', { id: 'speed' });
+    ui.speed.addEventListener('change', () => { program().mctTrigger(ui.speed.value); refreshSoon(); });
+    ui.speedField = el('span', { className: 'field' }, [ui.speedLabel, ui.speed]);
+    ui.materialLabel = el('label', { htmlFor: 'material' });
+    ui.material = el('select', { id: 'material' });
+    ui.material.addEventListener('change', () => { program().mctTrigger(ui.material.value); refreshSoon(); });
+    ui.materialField = el('span', { className: 'field' }, [ui.materialLabel, ui.material]);
+    ui.seedLabel = el('label', { htmlFor: 'seed' });
+    ui.seed = el('input', { id: 'seed', type: 'text', inputMode: 'numeric', enterKeyHint: 'done',
+                            autocomplete: 'off', pattern: '[0-9]*', size: 5 });
+    ui.seedApply = el('button', { type: 'submit', className: 'strip-button' });
+    ui.seedForm = el('form', { className: 'field' }, [ui.seedLabel, ui.seed, ui.seedApply]);
+    ui.seedForm.addEventListener('submit', (e) => {
+      e.preventDefault();
+      const seed = Number(ui.seed.value.trim());
+      if (Number.isInteger(seed)) program().mctUseSeed(seed);
+      refreshSoon(true);
+    });
+    ui.saveCsv = button('csv', () => program().mctSave('csv'));
+    ui.savePng = button('png', () => program().mctSave('png'));
+    ui.saveSvg = button('svg', () => program().mctSave('svg'));
+    ui.saveLabel = el('span', { id: 'save-label' });
+    ui.saveGroup = el('span', { className: 'field', role: 'group' },
+                      [ui.saveLabel, ui.saveCsv, ui.savePng, ui.saveSvg]);
+    ui.saveGroup.setAttribute('aria-labelledby', 'save-label');
+    ui.saveCsv.textContent = 'CSV';
+    ui.savePng.textContent = 'PNG';
+    ui.saveSvg.textContent = 'SVG';
+  }
+
+  function setButton(b, entry, text) {
+    b.textContent = text !== undefined ? text : entry.text;
+    b.disabled = !entry.enabled;
+  }
+
+  function setOptions(select, entries, prefix) {
+    const names = Object.keys(entries).filter((n) => n.startsWith(prefix) && /\d$|Slow$|Normal$|Fast$/.test(n))
+      .sort((a, b) => (Number(a.slice(prefix.length)) || 0) - (Number(b.slice(prefix.length)) || 0));
+    if (prefix === 'speed') names.sort((a, b) => ['speedSlow', 'speedNormal', 'speedFast'].indexOf(a) -
+                                                 ['speedSlow', 'speedNormal', 'speedFast'].indexOf(b));
+    const wanted = names.map((n) => n + '\u0000' + entries[n].text).join('\u0001');
+    if (select.dataset.options !== wanted) {
+      select.replaceChildren(...names.map((n) => el('option', { value: n, textContent: entries[n].text })));
+      select.dataset.options = wanted;
+    }
+    const checked = names.find((n) => entries[n].checked);
+    if (checked && select.value !== checked) select.value = checked;
+    select.disabled = names.length === 0 || !names.some((n) => entries[n].enabled);
+    return names.length > 0;
+  }
+
+  // The strip shows what the window in front offers, in the window's state.
+  function render(state, seedTyped) {
+    if (state.language && state.language !== language) {
+      language = state.language;
+      document.documentElement.lang = language;
+    }
+    const w = words[language] || words.ja;
+    strip.setAttribute('aria-label', w.controls);
+    reading.setAttribute('aria-label', w.results);
+    const shown = [];
+    if (!state.entries) {
+      // A title or information window: its way on.
+      const next = (state.buttons || []).find((b) => b.name === 'Command1');
+      if (next) { setButton(ui.intro, next); shown.push(ui.intro); }
+    } else {
+      const e = state.entries;
+      const buttons = Object.fromEntries((state.buttons || []).map((b) => [b.name, b]));
+      if (state.energy) {
+        ui.energyLabel.textContent = state.energy.label || w.energy;
+        // A number being typed stays as typed; the window's box follows it.
+        if (document.activeElement !== ui.energy && ui.energy.value !== state.energy.text)
+          ui.energy.value = state.energy.text;
+        ui.energy.disabled = !state.energy.enabled;
+        shown.push(ui.energyForm);
+      }
+      if (buttons.Command1) { setButton(ui.go, buttons.Command1); shown.push(ui.go); }
+      if (buttons.Command3) { setButton(ui.reset, buttons.Command3); shown.push(ui.reset); }
+      if (e.pause) {
+        setButton(ui.pause, e.pause);
+        ui.pause.setAttribute('aria-pressed', String(!!state.paused));
+        shown.push(ui.pause);
+      }
+      if (e.step) { setButton(ui.step, e.step); shown.push(ui.step); }
+      if (e.run10) { setButton(ui.run10, e.run10); shown.push(ui.run10); }
+      if (e.run100) { setButton(ui.run100, e.run100); shown.push(ui.run100); }
+      if (e.speed) {
+        ui.speedLabel.textContent = e.speed.text || w.speed;
+        if (setOptions(ui.speed, e, 'speed')) shown.push(ui.speedField);
+      }
+      if (e.materials) {
+        ui.materialLabel.textContent = w.material;
+        if (setOptions(ui.material, e, 'material')) shown.push(ui.materialField);
+      }
+      if (e.seeds) {
+        ui.seedLabel.textContent = w.seed;
+        ui.seedApply.textContent = w.seedApply;
+        ui.seed.setAttribute('aria-describedby', '');
+        if (seedTyped || document.activeElement !== ui.seed) ui.seed.value = String(state.seed);
+        ui.seed.disabled = ui.seedApply.disabled = !e.seeds.enabled;
+        shown.push(ui.seedForm);
+      }
+      if (e.saveResults) {
+        ui.saveLabel.textContent = w.save;
+        ui.saveCsv.setAttribute('aria-label', w.saveCsv);
+        ui.savePng.setAttribute('aria-label', w.savePng);
+        ui.saveSvg.setAttribute('aria-label', w.saveSvg);
+        for (const b of [ui.saveCsv, ui.savePng, ui.saveSvg]) b.disabled = !!state.running;
+        shown.push(ui.saveGroup);
+      }
+    }
+    // Replaced only when the set of controls changes: a control keeps its focus.
+    const current = [...strip.children];
+    if (current.length !== shown.length || current.some((c, i) => c !== shown[i]))
+      strip.replaceChildren(...shown);
+    // The window's words and the plots' descriptions, as text.
+    const texts = state.reading || [];
+    const key = texts.join('\u0001');
+    if (reading.dataset.key !== key) {
+      reading.replaceChildren(el('h2', { textContent: state.title || w.results }),
+                              el('ul', {}, texts.map((t) => el('li', { textContent: t }))));
+      reading.dataset.key = key;
+    }
+    window.dispatchEvent(new Event('mct-strip'));
+  }
+
+  let scheduled = false;
+  function refresh(seedTyped) {
+    scheduled = false;
+    const running = program();
+    if (!running || !running.mctStrip) return;
+    if (!ui.intro) build();
+    render(JSON.parse(running.mctStrip()), seedTyped);
+  }
+  function refreshSoon(seedTyped) {
+    if (scheduled) return;
+    scheduled = true;
+    requestAnimationFrame(() => refresh(seedTyped));
+  }
+
+  // Called by the program: something the strip shows has changed.
+  window.mctWindowsChanged = () => refreshSoon();
+  // Called by the program after each batch (once after 10 or 100): the sentence a
+  // screen reader hears. Emptied first, so that the same sentence twice is said twice.
+  window.mctAnnounce = (sentence) => {
+    live.textContent = '';
+    setTimeout(() => { live.textContent = sentence; }, 50);
+  };
+
+  // The page shows the program's screen: the strip follows from now on.
+  window.mctPageStarted = () => refreshSoon();
+
+  // Two fingers on the windows pinch the page, as on any page: the program sees one
+  // finger at most (its taps, drags and long presses), and when a second finger comes
+  // down, the first is taken back from it. The program cancels the touches it sees,
+  // and a browser does not pinch a page once a gesture's first touch was cancelled: so
+  // the program gets a copy of each touch instead of the browser's own.
+  let pinching = false;
+  let forwarding = false;
+  function forward(type, e, changed) {
+    forwarding = true;
+    try {
+      canvas.dispatchEvent(new TouchEvent(type, {
+        bubbles: true, cancelable: true, composed: true,
+        touches: type === 'touchcancel' ? [] : [...e.touches],
+        targetTouches: type === 'touchcancel' ? [] : [...e.targetTouches],
+        changedTouches: changed, ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey,
+        metaKey: e.metaKey,
+      }));
+    } finally {
+      forwarding = false;
+    }
+  }
+  function guard(e) {
+    if (forwarding || !e.isTrusted || e.target !== canvas) return;
+    e.stopImmediatePropagation();
+    // A finger on the windows gives them the keyboard, as a click does (the browser
+    // does not, for a touch whose mouse events are withheld).
+    if (e.type === 'touchstart' && document.activeElement !== canvas)
+      canvas.focus({ preventScroll: true });
+    if (!pinching && e.type === 'touchstart' && e.touches.length > 1) {
+      pinching = true;
+      const first = [...e.touches].filter((t) => ![...e.changedTouches].includes(t));
+      if (first.length) forward('touchcancel', e, first);
+    }
+    if (pinching) {
+      if ((e.type === 'touchend' || e.type === 'touchcancel') && e.touches.length === 0)
+        pinching = false;
+      return;
+    }
+    forward(e.type, e, [...e.changedTouches]);
+    // A tap is the program's: no mouse events from the browser after it (the program
+    // made its own from the touch).
+    if (e.type === 'touchend' && e.cancelable) e.preventDefault();
+  }
+  if (typeof TouchEvent === 'function')
+    for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+      window.addEventListener(type, guard, { capture: true, passive: false });
+  // A long press is the program's menu, not the browser's.
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // Keys typed in the page's own controls are theirs: the program listens to every key
+  // on the page (its windows take the keyboard without a focused element of their own),
+  // and would otherwise run a batch on Return or pause on Space while a seed is typed.
+  // Registered before the program's listeners, so it goes first.
+  for (const type of ['keydown', 'keypress', 'keyup'])
+    window.addEventListener(type, (e) => {
+      if (e.target instanceof Element && e.target.closest('#strip, #bar'))
+        e.stopImmediatePropagation();
+    }, { capture: true });
+})();
