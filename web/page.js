@@ -27,6 +27,8 @@
   // The running program (its page hooks), once its runtime has started.
   const program = () => window.mctLoader && window.mctLoader.module();
   let language = 'ja';
+  let seedRange = [1, 9999]; // the window says its own
+  let ended = false;         // the program has ended: nothing to ask it any more
   const strip = document.getElementById('strip');
   const live = document.getElementById('live');
   const reading = document.getElementById('reading');
@@ -84,9 +86,13 @@
     ui.seedForm = el('form', { className: 'field' }, [ui.seedLabel, ui.seed, ui.seedApply]);
     ui.seedForm.addEventListener('submit', (e) => {
       e.preventDefault();
-      const seed = Number(ui.seed.value.trim());
-      if (Number.isInteger(seed)) program().mctUseSeed(seed);
-      refreshSoon(true);
+      // Digits only, within the generator's range; anything else is said to be wrong
+      // and left for the user to correct.
+      const typed = ui.seed.value.trim();
+      const seed = /^\d{1,9}$/.test(typed) ? Number(typed) : NaN;
+      const ok = seed >= seedRange[0] && seed <= seedRange[1] && program().mctUseSeed(seed);
+      ui.seed.setAttribute('aria-invalid', String(!ok));
+      if (ok) refreshSoon(true);
     });
     ui.saveCsv = button('csv', () => program().mctSave('csv'));
     ui.savePng = button('png', () => program().mctSave('png'));
@@ -149,8 +155,8 @@
       if (buttons.Command1) { setButton(ui.go, buttons.Command1); shown.push(ui.go); }
       if (buttons.Command3) { setButton(ui.reset, buttons.Command3); shown.push(ui.reset); }
       if (e.pause) {
+        // Its words say the state (Pause, Resume): no pressed state besides.
         setButton(ui.pause, e.pause);
-        ui.pause.setAttribute('aria-pressed', String(!!state.paused));
         shown.push(ui.pause);
       }
       if (e.step) { setButton(ui.step, e.step); shown.push(ui.step); }
@@ -159,16 +165,22 @@
       if (e.speed) {
         ui.speedLabel.textContent = e.speed.text || w.speed;
         if (setOptions(ui.speed, e, 'speed')) shown.push(ui.speedField);
+        ui.speed.disabled = ui.speed.disabled || !e.speed.enabled;
       }
       if (e.materials) {
         ui.materialLabel.textContent = w.material;
         if (setOptions(ui.material, e, 'material')) shown.push(ui.materialField);
+        // Greyed with the window's material menu while a batch runs.
+        ui.material.disabled = ui.material.disabled || !e.materials.enabled;
       }
       if (e.seeds) {
-        ui.seedLabel.textContent = w.seed;
+        seedRange = [state.seedMin, state.seedMax];
+        ui.seedLabel.textContent = `${w.seed} (${state.seedMin}–${state.seedMax})`;
         ui.seedApply.textContent = w.seedApply;
-        ui.seed.setAttribute('aria-describedby', '');
-        if (seedTyped || document.activeElement !== ui.seed) ui.seed.value = String(state.seed);
+        if (seedTyped || document.activeElement !== ui.seed) {
+          ui.seed.value = String(state.seed);
+          ui.seed.setAttribute('aria-invalid', 'false');
+        }
         ui.seed.disabled = ui.seedApply.disabled = !e.seeds.enabled;
         shown.push(ui.seedForm);
       }
@@ -181,6 +193,10 @@
         shown.push(ui.saveGroup);
       }
     }
+    // A message box over the window holds it, and the strip with it, until answered.
+    for (const c of shown)
+      for (const control of c.matches('button, input, select') ? [c] : c.querySelectorAll('button, input, select'))
+        if (state.modal) control.disabled = true;
     // Replaced only when the set of controls changes: a control keeps its focus.
     const current = [...strip.children];
     if (current.length !== shown.length || current.some((c, i) => c !== shown[i]))
@@ -197,17 +213,22 @@
   }
 
   let scheduled = false;
-  function refresh(seedTyped) {
+  let seedPending = false;
+  function refresh() {
     scheduled = false;
+    const seedTyped = seedPending;
+    seedPending = false;
+    if (ended) return;
     const running = program();
     if (!running || !running.mctStrip) return;
     if (!ui.intro) build();
     render(JSON.parse(running.mctStrip()), seedTyped);
   }
   function refreshSoon(seedTyped) {
+    seedPending = seedPending || !!seedTyped;
     if (scheduled) return;
     scheduled = true;
-    requestAnimationFrame(() => refresh(seedTyped));
+    requestAnimationFrame(refresh);
   }
 
   // Called by the program: something the strip shows has changed.
@@ -221,6 +242,11 @@
 
   // The page shows the program's screen: the strip follows from now on.
   window.mctPageStarted = () => refreshSoon();
+  // The program has ended: the strip goes, and nothing asks the program any more.
+  window.mctPageEnded = () => {
+    ended = true;
+    strip.hidden = true;
+  };
 
   // Two fingers on the windows pinch the page, as on any page: the program sees one
   // finger at most (its taps, drags and long presses), and when a second finger comes
@@ -244,7 +270,13 @@
     }
   }
   function guard(e) {
-    if (forwarding || !e.isTrusted || e.target !== canvas) return;
+    if (forwarding || !e.isTrusted) return;
+    // The last finger up ends a pinch wherever it lifts (one may rest on the strip).
+    const last = (e.type === 'touchend' || e.type === 'touchcancel') && e.touches.length === 0;
+    if (e.target !== canvas) {
+      if (last) pinching = false;
+      return;
+    }
     e.stopImmediatePropagation();
     // A finger on the windows gives them the keyboard, as a click does (the browser
     // does not, for a touch whose mouse events are withheld).
@@ -256,8 +288,7 @@
       if (first.length) forward('touchcancel', e, first);
     }
     if (pinching) {
-      if ((e.type === 'touchend' || e.type === 'touchcancel') && e.touches.length === 0)
-        pinching = false;
+      if (last) pinching = false;
       return;
     }
     forward(e.type, e, [...e.changedTouches]);

@@ -98,6 +98,7 @@ std::string windows()
             QJsonObject control = rectOf(*c);
             control[QStringLiteral("name")] = c->objectName();
             control[QStringLiteral("accessibleName")] = c->accessibleName();
+            control[QStringLiteral("accessibleDescription")] = c->accessibleDescription();
             if (auto *b = qobject_cast<QAbstractButton *>(c))
                 control[QStringLiteral("text")] = b->text();
             else if (auto *e = qobject_cast<QLineEdit *>(c))
@@ -214,6 +215,8 @@ std::string strip()
     if (!front)
         return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
     state[QStringLiteral("title")] = front->windowTitle();
+    // A message box over the windows holds the strip too, until it is answered.
+    state[QStringLiteral("modal")] = QApplication::activeModalWidget() != nullptr;
     state[QStringLiteral("reading")] = readingOf(*front);
     QJsonArray buttons;
     for (QPushButton *b : front->findChildren<QPushButton *>())
@@ -240,9 +243,15 @@ std::string strip()
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// Whether a message box holds the windows: the strip acts only once it is answered, as
+// the window's own buttons do.
+bool held() { return QApplication::activeModalWidget() != nullptr; }
+
 // A button of the window in front, clicked as a finger or the mouse clicks it.
 bool press(const std::string &name)
 {
+    if (held())
+        return false;
     common::Form *front = frontWindow();
     auto *b = front ? front->findChild<QPushButton *>(QString::fromStdString(name)) : nullptr;
     if (!b || !b->isEnabled() || !b->isVisible())
@@ -254,6 +263,8 @@ bool press(const std::string &name)
 // A main window's menu entry, triggered as from its menu or its key.
 bool trigger(const std::string &name)
 {
+    if (held())
+        return false;
     common::BatchWindow *main = mainWindow();
     QAction *a = main ? main->contextMenu().entry(QString::fromStdString(name)) : nullptr;
     if (!a || !a->isEnabled())
@@ -266,6 +277,8 @@ bool trigger(const std::string &name)
 // run read it from there).
 bool setEnergy(const std::string &text)
 {
+    if (held())
+        return false;
     common::BatchWindow *main = mainWindow();
     QLineEdit *box = main ? main->energyBox() : nullptr;
     if (!box || !box->isEnabled())
@@ -280,7 +293,7 @@ bool setEnergy(const std::string &text)
 bool useSeed(int seed)
 {
     common::BatchWindow *main = mainWindow();
-    if (!main || main->pacer().running() || seed < common::RandomGenerator::MinSeed ||
+    if (held() || !main || main->pacer().running() || seed < common::RandomGenerator::MinSeed ||
         seed > common::RandomGenerator::MaxSeed)
         return false;
     main->useSeed(seed);
@@ -292,7 +305,7 @@ bool useSeed(int seed)
 bool save(const std::string &what)
 {
     common::BatchWindow *main = mainWindow();
-    if (!main)
+    if (held() || !main)
         return false;
     if (what == "csv")
         common::saveResultsAs(main->exports());

@@ -434,6 +434,16 @@ try {
       const tap = (name) => page.locator(`#strip button[data-name="${name}"]`).tap();
       const seed = 1234;
 
+      // A seed out of range, or not a number, is refused and said to be wrong; the run
+      // keeps its seed.
+      const seedBefore = (await stripState(page)).seed;
+      for (const wrong of ['99999', '1e3']) {
+        await page.locator('#seed').fill(wrong);
+        await page.locator('#seed').press('Enter');
+        const refused = await page.$eval('#seed', (e) => e.getAttribute('aria-invalid'));
+        check(refused === 'true' && (await stripState(page)).seed === seedBefore,
+              `${what}: the strip refuses the seed "${wrong}" and says so`);
+      }
       // A seed typed in the strip starts the run again from it.
       await page.locator('#seed').tap();
       await page.locator('#seed').fill(String(seed));
@@ -471,7 +481,7 @@ try {
               `${what}: the strip saves the window as ${suffix.toUpperCase()}, downloaded as ${picture.name}`);
       }
 
-      // A key in the window moves the strip: F5 runs a batch, GO reads Continue in both.
+      // The strip's GO reads as the window's (Continue once a batch has run).
       const goText = await page.$eval('#strip button[data-name="Command1"]', (b) => b.textContent);
       check(goText === control(main, 'Command1').text, `${what}: the strip's GO reads "${goText}" as the window's`);
 
@@ -483,13 +493,15 @@ try {
         (name instanceof RegExp ? name.test(n.name?.value || '') : n.name?.value === name));
       const sentence = main.description;
       check(named('navigation', '操作') && named('button', goText) &&
-            (!energy || named('textbox', /keV|エネルギー/)) && named('textbox', '乱数の種'),
+            (!energy || named('textbox', /keV|エネルギー/)) && named('textbox', /^乱数の種/),
             `${what}: the accessibility tree names the strip and its controls`);
       const heard = nodes.some((n) => n.role?.value === 'status' &&
         nodes.some((c) => c.parentId === n.nodeId && (c.name?.value || '').includes(sentence.slice(0, 40))));
       check(sentence && heard, `${what}: the live region says "${sentence.slice(0, 70)}…"`);
       const reading = await page.$eval('#reading', (r) => r.textContent);
-      check(main.controls.filter((c) => /^Picture/.test(c.name)).every((c) => reading.includes(c.accessibleName)),
+      const plots = main.controls.filter((c) => /^Picture/.test(c.name));
+      check(plots.length > 0 && plots.every((c) => c.accessibleDescription &&
+                                                   reading.includes(c.accessibleDescription)),
             `${what}: the results region holds each plot's description`);
 
       if (program !== 'dartley') {
