@@ -50,6 +50,13 @@
     b.addEventListener('click', () => { onPress(); refreshSoon(); });
     return b;
   }
+  // A button that triggers the window's menu entry of that name.
+  const entryButton = (name) => button(name, () => program().mctTrigger(name));
+  // GO, from the strip's button or its energy field's Return: at the energy typed there.
+  function runAtTypedEnergy() {
+    if (ui.energy.isConnected) program().mctSetEnergy(ui.energy.value);
+    program().mctPress('Command1');
+  }
   function build() {
     ui.intro = button('Command1', () => program().mctPress('Command1'));
     ui.energyLabel = el('label', { htmlFor: 'energy' });
@@ -60,17 +67,15 @@
     // Return (a phone keyboard's Go key): runs a batch at the typed energy.
     ui.energyForm.addEventListener('submit', (e) => {
       e.preventDefault();
-      program().mctSetEnergy(ui.energy.value);
-      program().mctPress('Command1');
+      runAtTypedEnergy();
       refreshSoon();
     });
-    ui.go = button('Command1', () => { if (ui.energy.isConnected) program().mctSetEnergy(ui.energy.value);
-                                       program().mctPress('Command1'); });
+    ui.go = button('Command1', runAtTypedEnergy);
     ui.reset = button('Command3', () => program().mctPress('Command3'));
-    ui.pause = button('pause', () => program().mctTrigger('pause'));
-    ui.step = button('step', () => program().mctTrigger('step'));
-    ui.run10 = button('run10', () => program().mctTrigger('run10'));
-    ui.run100 = button('run100', () => program().mctTrigger('run100'));
+    ui.pause = entryButton('pause');
+    ui.step = entryButton('step');
+    ui.run10 = entryButton('run10');
+    ui.run100 = entryButton('run100');
     ui.speedLabel = el('label', { htmlFor: 'speed' });
     ui.speed = el('select', { id: 'speed' });
     ui.speed.addEventListener('change', () => { program().mctTrigger(ui.speed.value); refreshSoon(); });
@@ -94,28 +99,30 @@
       ui.seed.setAttribute('aria-invalid', String(!ok));
       if (ok) refreshSoon(true);
     });
-    ui.saveCsv = button('csv', () => program().mctSave('csv'));
-    ui.savePng = button('png', () => program().mctSave('png'));
-    ui.saveSvg = button('svg', () => program().mctSave('svg'));
+    // Each save button reads its format; its full name comes with the language.
+    const saveButton = (what) => {
+      const b = button(what, () => program().mctSave(what));
+      b.textContent = what.toUpperCase();
+      return b;
+    };
+    ui.saveCsv = saveButton('csv');
+    ui.savePng = saveButton('png');
+    ui.saveSvg = saveButton('svg');
     ui.saveLabel = el('span', { id: 'save-label' });
     ui.saveGroup = el('span', { className: 'field', role: 'group' },
                       [ui.saveLabel, ui.saveCsv, ui.savePng, ui.saveSvg]);
     ui.saveGroup.setAttribute('aria-labelledby', 'save-label');
-    ui.saveCsv.textContent = 'CSV';
-    ui.savePng.textContent = 'PNG';
-    ui.saveSvg.textContent = 'SVG';
   }
 
-  function setButton(b, entry, text) {
-    b.textContent = text !== undefined ? text : entry.text;
+  function setButton(b, entry) {
+    b.textContent = entry.text;
     b.disabled = !entry.enabled;
   }
 
-  function setOptions(select, entries, prefix) {
-    const names = Object.keys(entries).filter((n) => n.startsWith(prefix) && /\d$|Slow$|Normal$|Fast$/.test(n))
-      .sort((a, b) => (Number(a.slice(prefix.length)) || 0) - (Number(b.slice(prefix.length)) || 0));
-    if (prefix === 'speed') names.sort((a, b) => ['speedSlow', 'speedNormal', 'speedFast'].indexOf(a) -
-                                                 ['speedSlow', 'speedNormal', 'speedFast'].indexOf(b));
+  // A list of one submenu's entries (names in the menu's order), the checked one chosen,
+  // greyed with the submenu. False when the window has none.
+  function setOptions(select, entries, names, submenu) {
+    names = names.filter((n) => entries[n]);
     const wanted = names.map((n) => n + '\u0000' + entries[n].text).join('\u0001');
     if (select.dataset.options !== wanted) {
       select.replaceChildren(...names.map((n) => el('option', { value: n, textContent: entries[n].text })));
@@ -123,7 +130,7 @@
     }
     const checked = names.find((n) => entries[n].checked);
     if (checked && select.value !== checked) select.value = checked;
-    select.disabled = names.length === 0 || !names.some((n) => entries[n].enabled);
+    select.disabled = !submenu.enabled || !names.some((n) => entries[n].enabled);
     return names.length > 0;
   }
 
@@ -164,14 +171,15 @@
       if (e.run100) { setButton(ui.run100, e.run100); shown.push(ui.run100); }
       if (e.speed) {
         ui.speedLabel.textContent = e.speed.text || w.speed;
-        if (setOptions(ui.speed, e, 'speed')) shown.push(ui.speedField);
-        ui.speed.disabled = ui.speed.disabled || !e.speed.enabled;
+        if (setOptions(ui.speed, e, ['speedSlow', 'speedNormal', 'speedFast'], e.speed))
+          shown.push(ui.speedField);
       }
       if (e.materials) {
         ui.materialLabel.textContent = w.material;
-        if (setOptions(ui.material, e, 'material')) shown.push(ui.materialField);
         // Greyed with the window's material menu while a batch runs.
-        ui.material.disabled = ui.material.disabled || !e.materials.enabled;
+        const materials = Object.keys(e).filter((n) => /^material\d+$/.test(n))
+          .sort((a, b) => Number(a.slice(8)) - Number(b.slice(8)));
+        if (setOptions(ui.material, e, materials, e.materials)) shown.push(ui.materialField);
       }
       if (e.seeds) {
         seedRange = [state.seedMin, state.seedMax];

@@ -247,6 +247,9 @@ std::string strip()
 // the window's own buttons do.
 bool held() { return QApplication::activeModalWidget() != nullptr; }
 
+// The main window the strip may drive now: none under a message box or before it shows.
+common::BatchWindow *drivenWindow() { return held() ? nullptr : mainWindow(); }
+
 // A button of the window in front, clicked as a finger or the mouse clicks it.
 bool press(const std::string &name)
 {
@@ -263,9 +266,7 @@ bool press(const std::string &name)
 // A main window's menu entry, triggered as from its menu or its key.
 bool trigger(const std::string &name)
 {
-    if (held())
-        return false;
-    common::BatchWindow *main = mainWindow();
+    common::BatchWindow *main = drivenWindow();
     QAction *a = main ? main->contextMenu().entry(QString::fromStdString(name)) : nullptr;
     if (!a || !a->isEnabled())
         return false;
@@ -277,9 +278,7 @@ bool trigger(const std::string &name)
 // run read it from there).
 bool setEnergy(const std::string &text)
 {
-    if (held())
-        return false;
-    common::BatchWindow *main = mainWindow();
+    common::BatchWindow *main = drivenWindow();
     QLineEdit *box = main ? main->energyBox() : nullptr;
     if (!box || !box->isEnabled())
         return false;
@@ -292,8 +291,8 @@ bool setEnergy(const std::string &text)
 // A seed typed in the strip: the run starts again from it, as the menu's typed seed does.
 bool useSeed(int seed)
 {
-    common::BatchWindow *main = mainWindow();
-    if (held() || !main || main->pacer().running() || seed < common::RandomGenerator::MinSeed ||
+    common::BatchWindow *main = drivenWindow();
+    if (!main || main->pacer().running() || seed < common::RandomGenerator::MinSeed ||
         seed > common::RandomGenerator::MaxSeed)
         return false;
     main->useSeed(seed);
@@ -304,8 +303,8 @@ bool useSeed(int seed)
 // download at once.
 bool save(const std::string &what)
 {
-    common::BatchWindow *main = mainWindow();
-    if (held() || !main)
+    common::BatchWindow *main = drivenWindow();
+    if (!main)
         return false;
     if (what == "csv")
         common::saveResultsAs(main->exports());

@@ -54,8 +54,7 @@ void BatchWindow::setUp(const Setup &setup)
         pacer_, [this] { return module_->generator().seed(); },
         [this](int seed) { useSeed(seed); });
     exports_ = {this, setup.exportStem, [this] { return resultsCsv(); }};
-    const ExportSource &exports = exports_;
-    menu_->addExports(exports);
+    menu_->addExports(exports_);
     stats_ = new StatisticsWindow(this, setup.statisticsTitle, [this] {
         const StatisticsContent content = statisticsContent();
         stats_->setContent(content.lines, content.convergence);
@@ -68,7 +67,7 @@ void BatchWindow::setUp(const Setup &setup)
     if (setup.viewEntries)
         setup.viewEntries(*menu_);
     // The statistics window's plot exports under its own name, with the same results.
-    ExportSource statistics = exports;
+    ExportSource statistics = exports_;
     statistics.window = stats_;
     statistics.stem += QStringLiteral("-statistics");
     menu_->addStatistics(*stats_, statistics);

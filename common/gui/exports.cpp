@@ -155,6 +155,7 @@ QString &lastSaveFolder()
 }
 } // namespace
 
+namespace {
 QString downloadName(const QString &stem, const QString &what, const QString &suffix,
                      const QDateTime &when)
 {
@@ -162,6 +163,7 @@ QString downloadName(const QString &stem, const QString &what, const QString &su
     return named + QLatin1Char('-') + when.toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
            QLatin1Char('.') + suffix;
 }
+} // namespace
 
 void askSavePath(QWidget *parent, const QString &caption, const SaveName &name,
                  const QString &filter, std::function<void(const QString &path)> chosen)

@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class QDateTime;
 class QWidget;
 
 namespace common {
@@ -44,8 +43,6 @@ struct SaveName {
     QString what;
     QString suffix;
 };
-QString downloadName(const QString &stem, const QString &what, const QString &suffix,
-                     const QDateTime &when);
 
 // Asks where to save, with the file-name field focused: a full path typed there and
 // Return saves there. Opens the dialog over the window and returns at once; chosen()
